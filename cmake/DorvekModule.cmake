@@ -1,0 +1,17 @@
+# dorvek_module(NAME name DIR dir [LIBS ...])
+# Builds every .cpp directly in DIR (except main.cpp) into a static library.
+# New source files are picked up on the next build without editing this list.
+function(dorvek_module)
+  cmake_parse_arguments(M "" "NAME;DIR" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(sources)
+    add_library(${M_NAME} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${M_NAME} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${M_NAME} ${scope} ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${M_NAME} ${scope} ${M_LIBS})
+endfunction()

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds everything (installing what is missing) and runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+.ci/setup
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+ctest --test-dir "${DORVEK_BUILD_DIR:-build}" --output-on-failure -j "${DORVEK_JOBS:-$(nproc)}" --timeout 600
