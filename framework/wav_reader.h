@@ -16,9 +16,10 @@
 
 #include "platform/audio_format.h"
 
-struct sWavData {
-  sAudioFormat format;
-  std::vector<uint8_t> samples;
+struct sWavData
+{
+    sAudioFormat format;
+    std::vector<uint8_t> samples;
 };
 
 // Files larger than this are not sound effects; they are refused unread.

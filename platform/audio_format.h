@@ -5,13 +5,14 @@
 // refused when a buffer is made from it.
 #include <cstdint>
 
-struct sAudioFormat {
-  uint16_t formatTag = 0;      // 1 = PCM
-  uint16_t channels = 0;
-  uint32_t samplesPerSec = 0;
-  uint32_t avgBytesPerSec = 0;
-  uint16_t blockAlign = 0;     // bytes of one frame (all channels)
-  uint16_t bitsPerSample = 0;
+struct sAudioFormat
+{
+    uint16_t formatTag = 0; // 1 = PCM
+    uint16_t channels = 0;
+    uint32_t samplesPerSec = 0;
+    uint32_t avgBytesPerSec = 0;
+    uint16_t blockAlign = 0; // bytes of one frame (all channels)
+    uint16_t bitsPerSample = 0;
 };
 
 constexpr uint16_t kAudioFormatPcm = 1;

@@ -7,16 +7,17 @@
 
 #include "platform/audio_format.h"
 
-class cWavBytes {
- public:
-  cWavBytes& Chunk(const std::string& tag, const std::vector<uint8_t>& body);
-  // A chunk whose size field says `claimedSize` whatever the body holds.
-  cWavBytes& ChunkClaiming(const std::string& tag, uint32_t claimedSize, const std::vector<uint8_t>& body);
-  cWavBytes& Format(const sAudioFormat& format, uint16_t extraBytes = 0);
-  std::vector<uint8_t> Bytes(const std::string& riff = "RIFF", const std::string& wave = "WAVE") const;
+class cWavBytes
+{
+  public:
+    cWavBytes& Chunk(const std::string& tag, const std::vector<uint8_t>& body);
+    // A chunk whose size field says `claimedSize` whatever the body holds.
+    cWavBytes& ChunkClaiming(const std::string& tag, uint32_t claimedSize, const std::vector<uint8_t>& body);
+    cWavBytes& Format(const sAudioFormat& format, uint16_t extraBytes = 0);
+    std::vector<uint8_t> Bytes(const std::string& riff = "RIFF", const std::string& wave = "WAVE") const;
 
- private:
-  std::vector<uint8_t> chunks;
+  private:
+    std::vector<uint8_t> chunks;
 };
 
 sAudioFormat PcmFormat(uint16_t channels, uint32_t rate, uint16_t bits);
