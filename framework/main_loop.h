@@ -1,0 +1,16 @@
+#pragma once
+// The message loop: each turn takes one waiting window message and handles
+// it, or, when none is waiting, runs one frame. It ends on the quit message.
+#include "platform/messages.h"
+
+// Runs until the quit message is taken; returns its code.
+int RunMessageLoop();
+// One frame: timer, statistics client, input, the current application's
+// HandleInput and Update, then the frame start whose result decides whether
+// the application and the cursor are drawn and presented, the device is
+// reset, the loop sleeps 50 ms (device lost) or quits (driver failure).
+void RunFrame();
+// What the window does with one message: close quits, a size change other
+// than minimising and the end of a move reset the frame timer, a character
+// goes to the current application.
+void HandleWindowMessage(const platform::sMessage& message);

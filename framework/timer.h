@@ -1,0 +1,25 @@
+#pragma once
+// The frame timer: the time between two main-loop turns, in seconds, read from
+// the monotonic counter. The delta is never clamped or smoothed: a frame after
+// a stall reports the whole stall. Reset (start-up, after a window move or
+// restore, each fade, each stage start) makes the next delta start from then.
+#include <cstdint>
+
+class cTimer {
+public:
+    // Pins the calling (main) thread to one CPU so the counter is always read
+    // on the same core, then resets.
+    cTimer();
+
+    static void PinThread();
+    void Reset();
+    void Update();
+    float GetDelta() const { return float(m_Delta); }
+
+private:
+    int64_t m_LastCount = 0;
+    int64_t m_Frequency = 0;
+    double m_Delta = 0.0;
+};
+
+extern cTimer* g_Timer;
