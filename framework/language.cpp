@@ -4,6 +4,8 @@
 #include <cstring>
 #include <cwchar>
 
+#include "platform/system.h"
+
 cLanguage* g_Language = nullptr;
 
 namespace {
@@ -11,15 +13,6 @@ namespace {
 constexpr char16_t kTab = 0x09;
 constexpr char16_t kLineFeed = 0x0A;
 constexpr char16_t kCarriageReturn = 0x0D;
-
-// The game names its files with '\'; this machine separates folders with '/'.
-std::string LocalPath(const char* path) {
-  std::string local(path);
-  for (char& c : local) {
-    if (c == '\\') c = '/';
-  }
-  return local;
-}
 
 bool ReadUnit(std::FILE* file, char16_t& unit) {
   unsigned char bytes[2];
@@ -79,7 +72,7 @@ void AddLine(cLanguage& table, std::u16string_view line) {
 }  // namespace
 
 void cLanguage::Load(const char* path) {
-  std::FILE* file = std::fopen(LocalPath(path).c_str(), "rb");
+  std::FILE* file = platform::OpenFile(path, "rb");
   if (!file) return;
   unsigned char mark[2];
   if (std::fread(mark, 1, 2, file) == 2 && mark[0] == 0xFF && mark[1] == 0xFE) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/freetype_library.h"
+#include "platform/system.h"
 
 #include FT_TRUETYPE_TABLES_H
 
@@ -52,14 +53,6 @@ struct sRegisteredFile {
 };
 
 std::vector<sRegisteredFile> g_Registered;
-
-std::string LocalPath(const char* path) {
-  std::string local(path);
-  for (char& c : local) {
-    if (c == '\\') c = '/';
-  }
-  return local;
-}
 
 // The weight class a file declares (400 when it declares none).
 int FileWeight(const std::string& path) {
@@ -109,7 +102,7 @@ sFontChoice WithWeight(std::string path, int weight) {
 }  // namespace
 
 bool RegisterFontFile(const char* path) {
-  const std::string local = LocalPath(path);
+  const std::string local = platform::NativePath(path);
   FT_Face face = nullptr;
   if (FT_New_Face(FreeTypeLibrary(), local.c_str(), 0, &face) != 0) return false;
   sRegisteredFile file{local, face->family_name ? face->family_name : "", ""};
