@@ -5,6 +5,7 @@
 // The framework knows nothing of the menu or the game; the entry point hands
 // the shell what it needs of them.
 #include "framework/application.h"
+#include "framework/steam.h"
 
 struct sAppHooks {
     // Makes the screens (the menu first, then the game) and returns the one
@@ -12,6 +13,10 @@ struct sAppHooks {
     IApplication* (*createScreens)() = nullptr;
     // Deletes, at exit, the screens that are deleted (the game lives on).
     void (*destroyScreens)() = nullptr;
+    // Called when the platform user's statistics have arrived.
+    tStatsListener onProfileStatsReceived = nullptr;
+    // Called once for each downloaded leaderboard row.
+    tLeaderboardRowListener onLeaderboardRow = nullptr;
 };
 
 // Start-up, the message loop and shutdown. Returns the exit code: 1 when the

@@ -27,6 +27,13 @@ bool s_HaveUnpinnedCpus = false;
 
 bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
 
+// Headless video drivers have no desktop to show a box on.
+bool CanShowBoxes() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) driver = getenv("SDL_VIDEODRIVER");
+    return !driver || (strcmp(driver, "offscreen") != 0 && strcmp(driver, "dummy") != 0);
+}
+
 }  // namespace
 
 int64_t GetCounter() {
@@ -122,7 +129,7 @@ void ShowErrorBox(const char* caption, const char* text) {
         s_ErrorBoxHook(caption, text);
         return;
     }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+    if (CanShowBoxes()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
 }
 
 void SetErrorBoxHook(tErrorBoxHook hook) { s_ErrorBoxHook = hook; }
