@@ -132,3 +132,9 @@ bool cAudioBuffer::TakeNotification(size_t index)
     voice.notified[index] = false;
     return raised;
 }
+
+bool cAudioBuffer::IsNotificationRaised(size_t index) const
+{
+    std::lock_guard guard(mixer->lock);
+    return index < voice.notified.size() && voice.notified[index];
+}

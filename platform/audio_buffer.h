@@ -52,6 +52,8 @@ class cAudioBuffer
     bool SetNotifications(const std::vector<uint32_t>& byteOffsets);
     // True when notification `index` was raised since it was last taken; clears it.
     bool TakeNotification(size_t index);
+    // The same without clearing it.
+    bool IsNotificationRaised(size_t index) const;
 
   private:
     std::shared_ptr<cAudioMixer> mixer;
