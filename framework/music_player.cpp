@@ -7,7 +7,7 @@
 
 #include "framework/attenuation.h"
 #include "framework/sound_manager.h"
-#include "platform/thread_unpin.h"
+#include "platform/system.h"
 
 cMusicPlayer* g_MusicPlayer = nullptr;
 
@@ -81,7 +81,8 @@ bool cMusicPlayer::ReadQueuedFile()
 {
     const std::string path = std::move(*queuedFile);
     queuedFile.reset();
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    // Paths may be written with the original backslashes.
+    std::ifstream file(platform::NativePath(path.c_str()), std::ios::binary | std::ios::ate);
     if (!file)
         return false;
     const std::streamoff length = file.tellg();
@@ -199,7 +200,7 @@ bool cMusicPlayer::ServeWorkerTurn()
 
 void cMusicPlayer::MusicThread()
 {
-    ReleaseThreadPinning();
+    platform::UnpinThread();
     while (threadRunning)
     {
         if (ServeWorkerTurn())

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/system.h"
+
 namespace
 {
 
@@ -81,7 +83,8 @@ std::optional<sWavData> ReadWav(std::span<const uint8_t> bytes)
 
 std::optional<sWavData> ReadWavFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    // Paths may be written with the original backslashes.
+    std::ifstream file(platform::NativePath(path.c_str()), std::ios::binary | std::ios::ate);
     if (!file)
         return std::nullopt;
     const std::streamoff length = file.tellg();

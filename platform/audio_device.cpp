@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/thread_unpin.h"
+#include "platform/system.h"
 
 namespace
 {
@@ -16,7 +16,7 @@ void MixCallback(void* userdata, Uint8* stream, int length)
     thread_local bool unpinned = false;
     if (!unpinned)
     {
-        ReleaseThreadPinning();
+        platform::UnpinThread();
         unpinned = true;
     }
     static_cast<cAudioMixer*>(userdata)->Mix(reinterpret_cast<int16_t*>(stream), size_t(length) / 4);
