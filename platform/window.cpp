@@ -1,0 +1,217 @@
+#include "platform/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+sSize g_DesktopOverride;
+sSize g_FrameOverride;
+bool g_FrameOverridden = false;
+
+// Message boxes need a display; with the headless drivers there is none, and a box would wait forever
+// for a click that cannot come.
+bool CanShowBoxes()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+} // namespace
+
+std::unique_ptr<cWindow> cWindow::Create(const char* title, uint32_t clientWidth, uint32_t clientHeight)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        std::fprintf(stderr, "Window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    // Some systems choose the window's pixel format from these when the window is made.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(clientWidth),
+                                          int(clientHeight), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window)
+    {
+        std::fprintf(stderr, "Window: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    std::unique_ptr<cWindow> result(new cWindow(window));
+    result->m_PictureWidth = clientWidth;
+    result->m_PictureHeight = clientHeight;
+    result->m_PresentedArea = {0, 0, clientWidth, clientHeight};
+    return result;
+}
+
+cWindow::~cWindow()
+{
+    SDL_DestroyWindow(m_Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void cWindow::Show()
+{
+    SDL_ShowWindow(m_Window);
+}
+
+void cWindow::SetClientSize(uint32_t width, uint32_t height)
+{
+    SDL_SetWindowSize(m_Window, int(width), int(height));
+}
+
+sSize cWindow::GetClientSize() const
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(m_Window, &w, &h);
+    return {uint32_t(w), uint32_t(h)};
+}
+
+bool cWindow::SetFullscreen(bool on)
+{
+    if (SDL_SetWindowFullscreen(m_Window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    {
+        std::fprintf(stderr, "Window: %s\n", SDL_GetError());
+        return false;
+    }
+    m_Fullscreen = on;
+    return true;
+}
+
+sWindowPlacement cWindow::GetPlacement() const
+{
+    sWindowPlacement p;
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(m_Window, &x, &y);
+    p.x = x;
+    p.y = y;
+    const sSize size = GetClientSize();
+    p.width = size.width;
+    p.height = size.height;
+    return p;
+}
+
+void cWindow::SetPlacement(const sWindowPlacement& placement)
+{
+    SDL_SetWindowSize(m_Window, int(placement.width), int(placement.height));
+    SDL_SetWindowPosition(m_Window, placement.x, placement.y);
+}
+
+void cWindow::ShowSystemCursor(bool shown)
+{
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool cWindow::IsSystemCursorShown() const
+{
+    return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+}
+
+sPoint cWindow::GetCursorPosition() const
+{
+    int x = 0;
+    int y = 0;
+    if (SDL_GetMouseFocus() == m_Window)
+        SDL_GetMouseState(&x, &y);
+    else
+    {
+        int wx = 0;
+        int wy = 0;
+        SDL_GetGlobalMouseState(&x, &y);
+        SDL_GetWindowPosition(m_Window, &wx, &wy);
+        x -= wx;
+        y -= wy;
+    }
+    const sWindowPlacement& a = m_PresentedArea;
+    if (a.width == 0 || a.height == 0)
+        return {x, y};
+    return {int32_t(int64_t(x - a.x) * m_PictureWidth / a.width),
+            int32_t(int64_t(y - a.y) * m_PictureHeight / a.height)};
+}
+
+void cWindow::SetCursorPosition(int32_t x, int32_t y)
+{
+    const sWindowPlacement& a = m_PresentedArea;
+    if (m_PictureWidth && m_PictureHeight)
+    {
+        x = int32_t(a.x + int64_t(x) * a.width / m_PictureWidth);
+        y = int32_t(a.y + int64_t(y) * a.height / m_PictureHeight);
+    }
+    SDL_WarpMouseInWindow(m_Window, x, y);
+}
+
+void cWindow::ShowError(const char* text, const char* caption) const
+{
+    std::string line = text;
+    for (char& c : line)
+        if (c == '\n')
+            c = ' ';
+    std::fprintf(stderr, "%s %s\n", caption, line.c_str());
+    if (CanShowBoxes())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, m_Window);
+}
+
+void cWindow::SetPresentedArea(uint32_t pictureWidth, uint32_t pictureHeight, const sWindowPlacement& area)
+{
+    m_PictureWidth = pictureWidth;
+    m_PictureHeight = pictureHeight;
+    m_PresentedArea = area;
+}
+
+sSize cWindow::GetDesktopSize()
+{
+    if (g_DesktopOverride.width && g_DesktopOverride.height)
+        return g_DesktopOverride;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return {};
+    return {uint32_t(mode.w), uint32_t(mode.h)};
+}
+
+sSize cWindow::GetFrameSize() const
+{
+    if (g_FrameOverridden)
+        return g_FrameOverride;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(m_Window, &top, &left, &bottom, &right) != 0)
+        return {};
+    return {uint32_t(left + right), uint32_t(top + bottom)};
+}
+
+void cWindow::OverrideDesktopSizeForTests(sSize size)
+{
+    g_DesktopOverride = size;
+}
+
+void cWindow::OverrideFrameSizeForTests(sSize size)
+{
+    g_FrameOverride = size;
+    g_FrameOverridden = size.width || size.height;
+}
+
+sWindowPlacement FitPictureInWindow(sSize pictureSize, sSize windowSize)
+{
+    if (!pictureSize.width || !pictureSize.height || !windowSize.width || !windowSize.height)
+        return {0, 0, windowSize.width, windowSize.height};
+    // Compare pw/ph with ww/wh in integers: the side that limits decides.
+    const uint64_t byWidth = uint64_t(windowSize.width) * pictureSize.height;
+    const uint64_t byHeight = uint64_t(windowSize.height) * pictureSize.width;
+    uint32_t w = windowSize.width;
+    uint32_t h = windowSize.height;
+    if (byWidth > byHeight)
+        w = uint32_t(byHeight / pictureSize.height);
+    else
+        h = uint32_t(byWidth / pictureSize.width);
+    return {int32_t((windowSize.width - w) / 2), int32_t((windowSize.height - h) / 2), w, h};
+}

@@ -1,0 +1,95 @@
+// The game window: the stand-in for the window class and window the framework was designed around.
+//
+// One fixed-size window with a caption and a close box, made hidden and ready for OpenGL. It can be
+// resized to a client size, shown, and turned into a desktop-sized borderless window for full screen
+// (there is never a real display-mode change: the GPU device scales its back buffer onto the window).
+// Cursor positions are in client pixels of the picture the device presents: when the back buffer is
+// scaled onto a larger window, they are given in back-buffer pixels, as a real mode change would.
+// Events are read by platform/messages; this module only owns the window.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+struct SDL_Window;
+
+struct sSize
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+
+struct sPoint
+{
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// Where the window is on the desktop and how large its client area is.
+struct sWindowPlacement
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+
+class cWindow
+{
+public:
+    // A hidden window with the given caption and client size; null when it cannot be made.
+    static std::unique_ptr<cWindow> Create(const char* title, uint32_t clientWidth, uint32_t clientHeight);
+    ~cWindow();
+    cWindow(const cWindow&) = delete;
+    cWindow& operator=(const cWindow&) = delete;
+
+    void Show();
+    void SetClientSize(uint32_t width, uint32_t height);
+    sSize GetClientSize() const;
+
+    // Full screen is the window made borderless and as large as the desktop. False when the window
+    // manager refuses; the window is then left as it was.
+    bool SetFullscreen(bool on);
+    bool IsFullscreen() const { return m_Fullscreen; }
+    sWindowPlacement GetPlacement() const;
+    void SetPlacement(const sWindowPlacement& placement);
+
+    void ShowSystemCursor(bool shown);
+    bool IsSystemCursorShown() const;
+    // The cursor in client pixels of the presented picture (may lie outside it).
+    sPoint GetCursorPosition() const;
+    void SetCursorPosition(int32_t x, int32_t y);
+
+    // An error box owned by this window; the text also goes to stderr as one line, because a box cannot
+    // be shown on every machine (no display, tests).
+    void ShowError(const char* text, const char* caption) const;
+
+    // Set by the GPU device whenever it presents: the picture of pictureWidth × pictureHeight pixels is
+    // shown scaled into `area` of the client area. Cursor positions are converted with it.
+    void SetPresentedArea(uint32_t pictureWidth, uint32_t pictureHeight, const sWindowPlacement& area);
+
+    // For platform modules only (GPU device, messages, input).
+    SDL_Window* GetSdlWindow() const { return m_Window; }
+
+    // The desktop and the frame the window manager adds around a client area (caption and borders;
+    // zero where it cannot be told, for instance before the window is shown or with no window manager).
+    static sSize GetDesktopSize();
+    sSize GetFrameSize() const;
+
+    // Tests stand in other desktops and frames; a zero size turns the override off.
+    static void OverrideDesktopSizeForTests(sSize size);
+    static void OverrideFrameSizeForTests(sSize size);
+
+private:
+    explicit cWindow(SDL_Window* window) : m_Window(window) {}
+
+    SDL_Window* m_Window = nullptr;
+    bool m_Fullscreen = false;
+    uint32_t m_PictureWidth = 0;
+    uint32_t m_PictureHeight = 0;
+    sWindowPlacement m_PresentedArea;
+};
+
+// The rectangle of a window of windowSize into which a picture of pictureSize is shown: scaled by the
+// largest factor that fits both ways, centred, with black bars where the shapes differ.
+sWindowPlacement FitPictureInWindow(sSize pictureSize, sSize windowSize);

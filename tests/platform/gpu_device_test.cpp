@@ -1,0 +1,144 @@
+#include "platform/gpu.h"
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class GpuDevice : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Window = cWindow::Create("gpu test", 64, 64);
+        ASSERT_TRUE(m_Window);
+        m_Device = cGpuDevice::Create(*m_Window, {64, 64, false}, nullptr);
+        ASSERT_TRUE(m_Device);
+    }
+    void TearDown() override
+    {
+        m_Device.reset();
+        m_Window.reset();
+    }
+
+    cGpuDevice& Device() { return *m_Device; }
+
+    std::unique_ptr<cWindow> m_Window;
+    std::unique_ptr<cGpuDevice> m_Device;
+};
+
+} // namespace
+
+TEST_F(GpuDevice, ResetIsRefusedWhileADefaultPoolObjectLives)
+{
+    const sPresentParams bigger{128, 96, true};
+    auto managed = Device().CreateVertexBuffer(64, eVertexFormat::XyzColour, ePool::Managed);
+    auto managedTexture = Device().CreateTexture(8, 8, ePool::Managed);
+    {
+        auto buffer = Device().CreateVertexBuffer(64, eVertexFormat::XyzColour, ePool::Default);
+        EXPECT_EQ(Device().Reset(bigger), eGpuResult::InvalidCall);
+    }
+    {
+        auto texture = Device().CreateTexture(8, 8, ePool::Default);
+        EXPECT_EQ(Device().Reset(bigger), eGpuResult::InvalidCall);
+    }
+    {
+        auto batch = Device().CreateSpriteBatch();
+        EXPECT_EQ(Device().Reset(bigger), eGpuResult::InvalidCall);
+    }
+    EXPECT_EQ(Device().GetDefaultPoolObjectCount(), 0u);
+    EXPECT_EQ(Device().Reset(bigger), eGpuResult::Ok);
+    EXPECT_EQ(Device().ReadBackBuffer().width, 128u);
+    EXPECT_EQ(Device().GetViewport().height, 96u);
+}
+
+TEST_F(GpuDevice, InjectedFaultsShowAsTheirResults)
+{
+    sGpuFaults& faults = Device().Faults();
+    EXPECT_EQ(uint32_t(eGpuResult::DeviceLost), 0x88760868u);
+    EXPECT_EQ(uint32_t(eGpuResult::DeviceNotReset), 0x88760869u);
+    EXPECT_EQ(uint32_t(eGpuResult::DriverInternalError), 0x88760827u);
+
+    faults.cooperativeLevel = eGpuResult::DeviceLost;
+    EXPECT_EQ(Device().TestCooperativeLevel(), eGpuResult::DeviceLost);
+    EXPECT_EQ(Device().Present(), eGpuResult::DeviceLost);
+    EXPECT_EQ(Device().Reset({64, 64, true}), eGpuResult::DeviceLost);
+    faults.cooperativeLevel = eGpuResult::DeviceNotReset;
+    faults.failResets = 1;
+    EXPECT_EQ(Device().Reset({64, 64, true}), eGpuResult::DeviceLost);
+    EXPECT_EQ(Device().TestCooperativeLevel(), eGpuResult::DeviceNotReset);
+    EXPECT_EQ(Device().Reset({64, 64, true}), eGpuResult::Ok);
+    EXPECT_EQ(Device().TestCooperativeLevel(), eGpuResult::Ok);
+
+    eGpuResult result = eGpuResult::Ok;
+    faults.failBufferCreation = true;
+    EXPECT_FALSE(Device().CreateVertexBuffer(64, eVertexFormat::XyzUv, ePool::Default, &result));
+    EXPECT_EQ(result, eGpuResult::OutOfVideoMemory);
+    EXPECT_FALSE(Device().CreateSpriteBatch());
+    faults.failBufferCreation = false;
+    faults.failTextureCreation = true;
+    EXPECT_FALSE(Device().CreateTexture(8, 8, ePool::Managed));
+    faults.failTextureCreation = false;
+
+    auto buffer = Device().CreateVertexBuffer(64, eVertexFormat::XyzUv, ePool::Managed);
+    auto texture = Device().CreateTexture(8, 8, ePool::Managed);
+    faults.failLocks = true;
+    void* data = &result;
+    sLockedRect locked;
+    EXPECT_NE(buffer->Lock(0, 0, true, &data), eGpuResult::Ok);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_NE(texture->Lock(nullptr, &locked), eGpuResult::Ok);
+    faults.failLocks = false;
+    EXPECT_EQ(buffer->Lock(0, 0, true, &data), eGpuResult::Ok);
+}
+
+TEST_F(GpuDevice, ASubRectangleLockWritesOnlyThatRectangle)
+{
+    auto texture = Device().CreateTexture(16, 8, ePool::Managed);
+    sLockedRect locked;
+    ASSERT_EQ(texture->Lock(nullptr, &locked), eGpuResult::Ok);
+    for (int i = 0; i < 16 * 8; ++i)
+        locked.bits[i] = 0xFF0000FF;
+    texture->Unlock();
+    const sRect rect{8, 4, 12, 6};
+    ASSERT_EQ(texture->Lock(&rect, &locked), eGpuResult::Ok);
+    EXPECT_EQ(locked.pitch, 64u);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            locked.bits[y * (locked.pitch / 4) + x] = 0xFFFF0000;
+    texture->Unlock();
+    for (const sRect& bad : {sRect{-1, 0, 4, 4}, sRect{0, 0, 17, 4}, sRect{4, 4, 4, 6}})
+        EXPECT_EQ(texture->Lock(&bad, &locked), eGpuResult::InvalidCall);
+
+    // Drawn 1:1 through the sprite batch, the change shows at the next draw.
+    auto batch = Device().CreateSpriteBatch();
+    Device().Clear(true, true, 0xFF000000, 1);
+    ASSERT_EQ(Device().BeginScene(), eGpuResult::Ok);
+    batch->Begin();
+    batch->Draw(*texture, nullptr, nullptr, nullptr, 0xFFFFFFFF);
+    batch->End();
+    Device().EndScene();
+    const sGpuPixels p = Device().ReadBackBuffer();
+    for (uint32_t y = 0; y < 8; ++y)
+        for (uint32_t x = 0; x < 16; ++x)
+        {
+            const bool inside = x >= 8 && x < 12 && y >= 4 && y < 6;
+            EXPECT_EQ(p.At(x, y), inside ? 0xFFFF0000u : 0xFF0000FFu) << x << "," << y;
+        }
+}
+
+TEST_F(GpuDevice, TheSpriteBatchGivesBackTheStateItChanged)
+{
+    const sMatrix projection = MatrixOrthoOffCenterLH(0, 10, 10, 0, 0.01f, 100);
+    const sMatrix world = MatrixTranslation(3, 4, 0);
+    Device().SetTransform(eTransform::Projection, projection);
+    Device().SetTransform(eTransform::World, world);
+    auto batch = Device().CreateSpriteBatch();
+    batch->Begin();
+    EXPECT_FLOAT_EQ(Device().GetTransform(eTransform::World).m[3][0], 0);
+    EXPECT_FLOAT_EQ(Device().GetTransform(eTransform::Projection).m[0][0], 2.0f / 64);
+    batch->End();
+    EXPECT_FLOAT_EQ(Device().GetTransform(eTransform::World).m[3][0], 3);
+    EXPECT_FLOAT_EQ(Device().GetTransform(eTransform::Projection).m[0][0], 0.2f);
+}

@@ -1,0 +1,41 @@
+#include "support/headless_renderer.h"
+
+cHeadlessRenderer::cHeadlessRenderer(sSize desktop, bool windowed, sSize frame)
+{
+    cWindow::OverrideDesktopSizeForTests(desktop);
+    cWindow::OverrideFrameSizeForTests(frame);
+    g_Renderer = cRenderer::Get();
+    m_Ready = g_Renderer->Init("Dorvek", windowed, 1024, 768);
+}
+
+cHeadlessRenderer::~cHeadlessRenderer()
+{
+    cRenderer::Destroy();
+    g_Renderer = nullptr;
+    cWindow::OverrideDesktopSizeForTests({});
+    cWindow::OverrideFrameSizeForTests({});
+}
+
+sGpuPixels cHeadlessRenderer::DrawFrame(const std::function<void()>& draw) const
+{
+    cRenderer& r = **this;
+    if (r.BeginFrame() != eGpuResult::Ok)
+        return {};
+    draw();
+    r.EndFrame();
+    return r.GetDevice()->ReadBackBuffer();
+}
+
+std::unique_ptr<cGpuTexture> MakeTexture(cGpuDevice& device, uint32_t width, uint32_t height,
+                                         const std::function<uint32_t(uint32_t, uint32_t)>& texel)
+{
+    auto texture = device.CreateTexture(width, height, ePool::Managed);
+    sLockedRect locked;
+    if (!texture || texture->Lock(nullptr, &locked) != eGpuResult::Ok)
+        return nullptr;
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x)
+            locked.bits[size_t(y) * (locked.pitch / 4) + x] = texel(x, y);
+    texture->Unlock();
+    return texture;
+}

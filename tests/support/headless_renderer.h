@@ -1,0 +1,31 @@
+// The renderer on a headless window, for tests that draw and read the picture back.
+#pragma once
+
+#include "framework/renderer.h"
+
+#include <functional>
+
+class cHeadlessRenderer
+{
+public:
+    // The renderer as a machine with this desktop (and window frame) would make it.
+    explicit cHeadlessRenderer(sSize desktop = {1024, 768}, bool windowed = true, sSize frame = {0, 0});
+    ~cHeadlessRenderer();
+    cHeadlessRenderer(const cHeadlessRenderer&) = delete;
+    cHeadlessRenderer& operator=(const cHeadlessRenderer&) = delete;
+
+    bool IsReady() const { return m_Ready; }
+    cRenderer& operator*() const { return *cRenderer::Get(); }
+    cRenderer* operator->() const { return cRenderer::Get(); }
+    cGpuDevice& Device() const { return *cRenderer::Get()->GetDevice(); }
+
+    // One whole frame (start, `draw`, the end) and the back buffer it left.
+    sGpuPixels DrawFrame(const std::function<void()>& draw) const;
+
+private:
+    bool m_Ready = false;
+};
+
+// A managed texture of `width` × `height` filled by `texel(x, y)` (0xAARRGGBB).
+std::unique_ptr<cGpuTexture> MakeTexture(cGpuDevice& device, uint32_t width, uint32_t height,
+                                         const std::function<uint32_t(uint32_t, uint32_t)>& texel);
