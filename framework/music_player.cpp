@@ -88,14 +88,21 @@ bool cMusicPlayer::ReadQueuedFile()
     const std::streamoff length = file.tellg();
     if (length <= 0 || length > INT32_MAX)
         return false;
+
+    // The current stream reads this memory, which is about to be overwritten
+    // (and may move): it ends here, even if the read then fails.
+    if (stream.size != 0)
+        decoder.Clear();
+    stream = sMemoryStream{};
     if (fileData.size() < size_t(length))
         fileData.resize(size_t(length));
     file.seekg(0);
     if (!file.read(reinterpret_cast<char*>(fileData.data()), length))
+    {
+        // No stream is open now: the next one starts as the first did.
+        restartOnOpen = 1;
         return false;
-
-    if (stream.size != 0)
-        decoder.Clear();
+    }
     stream = sMemoryStream{fileData.data(), int32_t(length), 0};
     return true;
 }
@@ -105,7 +112,7 @@ void cMusicPlayer::OpenQueued(bool restart)
     if (!buffer || !queuedFile)
         return;
     const bool wasOpen = stream.size != 0;
-    // A file that cannot be read is dropped and the current stream goes on.
+    // A file that cannot be opened is dropped and the current stream goes on.
     if (!ReadQueuedFile())
         return;
     if (wasOpen && restart)
