@@ -1,9 +1,9 @@
 #include "platform/image.h"
 #include "platform/image_formats.h"
+#include "platform/system.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
 namespace
 {
@@ -55,9 +55,7 @@ void StretchToPowersOfTwo(sRawPicture& picture, sImage& out)
 
 bool ReadWholeFile(const char* path, std::vector<uint8_t>& bytes)
 {
-    std::string name(path);
-    std::replace(name.begin(), name.end(), '\\', '/');
-    std::FILE* file = std::fopen(name.c_str(), "rb");
+    std::FILE* file = platform::OpenFile(path, "rb");
     if (!file)
         return false;
     bool ok = std::fseek(file, 0, SEEK_END) == 0;
