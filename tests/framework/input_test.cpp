@@ -1,0 +1,196 @@
+// Input: press edges, refused reads, the cursor in design units and the mouse modes, driven through
+// the platform's event handling on a headless window.
+#include "framework/input.h"
+
+#include "framework/renderer.h"
+#include "platform/key_codes.h"
+#include "support/headless_renderer.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr uint32_t kScancodeEscape = 41;
+constexpr uint32_t kScancodeReturn = 40;
+
+class InputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(renderer.IsReady());
+        window = renderer->GetWindow();
+        input = std::make_unique<cInput>(window);
+        // The headless window never gets the focus by itself; the first frame then acquires.
+        SimulateFocusForTests(*window, true);
+        input->Update();
+    }
+    void TearDown() override
+    {
+        input.reset();
+        SimulateKeyForTests(kScancodeEscape, false);
+        SimulateKeyForTests(kScancodeReturn, false);
+        for (int b = 0; b < 8; ++b)
+            SimulateMouseButtonForTests(b, false);
+    }
+
+    cHeadlessRenderer renderer;
+    cWindow* window = nullptr;
+    std::unique_ptr<cInput> input;
+};
+
+} // namespace
+
+TEST_F(InputTest, PressIsReportedOncePerPressAndRearmedOnlyByAnUpSnapshot)
+{
+    // Each step: the key's state before the update, then the presses asked in that frame.
+    const struct
+    {
+        bool down;
+        std::vector<bool> presses;
+    } steps[] = {
+        {true, {true, false}}, // down at the first update: a press; asked twice, true once
+        {true, {false}},       // still held
+        {false, {false}},      // read up: the next snapshot re-arms
+        {true, {}},            // a press nobody asks about stays armed...
+        {true, {true}},        // ...and is reported to the first caller while still held
+        {true, {false}},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i)
+    {
+        SimulateKeyForTests(kScancodeEscape, steps[i].down);
+        input->Update();
+        EXPECT_EQ(input->KeyDown(KEY_ESCAPE), steps[i].down) << "step " << i;
+        for (size_t p = 0; p < steps[i].presses.size(); ++p)
+            EXPECT_EQ(input->KeyPressed(KEY_ESCAPE), steps[i].presses[p]) << "step " << i << " ask " << p;
+    }
+
+    // A press and release between two updates is not seen.
+    SimulateKeyForTests(kScancodeReturn, true);
+    SimulateKeyForTests(kScancodeReturn, false);
+    input->Update();
+    EXPECT_FALSE(input->KeyPressed(KEY_RETURN));
+
+    // Mouse buttons follow the same rule; numbers outside 0..7 are never down.
+    SimulateMouseButtonForTests(1, true);
+    input->Update();
+    EXPECT_TRUE(input->ButtonDown(1));
+    EXPECT_FALSE(input->ButtonDown(0));
+    EXPECT_TRUE(input->ButtonPressed(1));
+    EXPECT_FALSE(input->ButtonPressed(1));
+    EXPECT_FALSE(input->ButtonDown(8));
+    EXPECT_FALSE(input->ButtonPressed(-1));
+}
+
+TEST_F(InputTest, MouseMotionIsPerFrame)
+{
+    input->Update();
+    SimulateMouseMotionForTests(5, -3);
+    SimulateMouseMotionForTests(2, 1);
+    SimulateMouseWheelForTests(1);
+    input->Update();
+    EXPECT_EQ(input->GetMouseAxis(0), 7);
+    EXPECT_EQ(input->GetMouseAxis(1), -2);
+    EXPECT_EQ(input->GetMouseAxis(2), 120);
+    EXPECT_EQ(input->GetMouseAxis(3), 0);
+    input->Update();
+    EXPECT_EQ(input->GetMouseAxis(0), 0);
+}
+
+TEST_F(InputTest, RefusedReadZeroesBothDevices)
+{
+    input->SetMouseMode(1, 1);
+    SimulateKeyForTests(kScancodeEscape, true);
+    SimulateMouseButtonForTests(0, true);
+    input->Update();
+    ASSERT_TRUE(input->KeyPressed(KEY_ESCAPE));
+    ASSERT_TRUE(input->ButtonDown(0));
+
+    SimulateFocusForTests(*window, false);
+    SimulateMouseMotionForTests(9, 9);
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        input->Update();
+        EXPECT_FALSE(input->KeyDown(KEY_ESCAPE)) << frame;
+        EXPECT_FALSE(input->KeyPressed(KEY_ESCAPE)) << frame;
+        EXPECT_FALSE(input->ButtonDown(0)) << frame;
+        EXPECT_EQ(input->GetMouseAxis(0), 0) << frame;
+    }
+    EXPECT_TRUE(input->IsMouseCaptured()); // the game releases it, not the focus
+
+    // Back in the foreground: the re-acquiring frame is idle, then the key still held is a new press.
+    SimulateFocusForTests(*window, true);
+    input->Update();
+    EXPECT_FALSE(input->KeyDown(KEY_ESCAPE));
+    input->Update();
+    EXPECT_TRUE(input->KeyDown(KEY_ESCAPE));
+    EXPECT_TRUE(input->KeyPressed(KEY_ESCAPE));
+}
+
+TEST(InputCursor, DesignUnitsRoundHalfAwayFromZero)
+{
+    const struct
+    {
+        int pixels;
+        float scale;
+        int design;
+    } cases[] = {
+        {-3, 1.25f, -2}, {5, 1.25f, 4}, {3, 1.25f, 2}, {5, 2, 3}, {-5, 2, -3}, {7, 1, 7}, {-1, 0.78125f, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DesignFromPixels(c.pixels, c.scale), c.design) << c.pixels << " at " << c.scale;
+    EXPECT_EQ(PixelsFromDesign(2, 1.25f), 3);   // 2.5
+    EXPECT_EQ(PixelsFromDesign(-2, 1.25f), -3); // -2.5
+    EXPECT_EQ(PixelsFromDesign(100, 0.78125f), 78);
+}
+
+TEST(InputCursor, MappedThroughTheLetterboxViewport)
+{
+    // Full screen on a 1024 x 600 desktop: an 800 x 600 viewport at x 112, scale 0.78125.
+    cHeadlessRenderer renderer({1024, 600}, false);
+    ASSERT_TRUE(renderer.IsReady());
+    ASSERT_EQ(renderer->GetViewportX(), 112u);
+    cInput input(renderer->GetWindow());
+    input.SetCursorPosition(100, 50);
+    const sPoint pixels = renderer->GetWindow()->GetCursorPosition();
+    EXPECT_EQ(pixels.x, 112 + 78);
+    EXPECT_EQ(pixels.y, 39);
+    int x = 0, y = 0;
+    input.GetCursorPosition(&x, &y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 50);
+    input.GetCursorPosition(nullptr, &y); // a null pointer skips that axis
+    renderer->GetWindow()->SetCursorPosition(100, 0); // left of the viewport: not clamped
+    input.GetCursorPosition(&x, nullptr);
+    EXPECT_EQ(x, -15);
+}
+
+TEST_F(InputTest, MouseModeTransitions)
+{
+    auto cursor = MakeTexture(renderer.Device(), 32, 32, [](uint32_t, uint32_t) { return 0xFF00FF00; });
+    renderer->SetCursorTexture(cursor.get(), 0, 0);
+    const auto cursorDrawn = [&] {
+        return renderer.DrawFrame([&] { renderer->DrawCursor(10, 10); }).At(20, 20) == 0xFF00FF00;
+    };
+    const struct
+    {
+        uint8_t captured, exclusive;
+        bool capturedAfter, exclusiveAfter, cursorShown;
+    } steps[] = {
+        {1, 1, true, true, false}, // capture
+        {1, 1, true, true, false}, // again: nothing changes
+        {0, 1, false, false, true}, // release: free and the software cursor back
+        {1, 0, true, false, false}, // captured without the exclusive level
+        {0, 0, false, false, true},
+    };
+    ASSERT_TRUE(cursorDrawn());
+    for (size_t i = 0; i < std::size(steps); ++i)
+    {
+        input->SetMouseMode(steps[i].captured, steps[i].exclusive);
+        EXPECT_EQ(input->IsMouseCaptured(), steps[i].capturedAfter) << "step " << i;
+        EXPECT_EQ(input->IsMouseExclusive(), steps[i].exclusiveAfter) << "step " << i;
+        EXPECT_EQ(cursorDrawn(), steps[i].cursorShown) << "step " << i;
+    }
+    renderer->SetCursorTexture(nullptr, 0, 0);
+}
