@@ -2,11 +2,12 @@
 // listed, every listed file that is made exists and has the listed size and
 // sheet grid, and planned files are not there yet.
 #include "support/content_manifest.h"
-#include "support/tga_reader.h"
+#include "platform/image.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 using testsupport::sManifestEntry;
@@ -17,6 +18,13 @@ namespace {
 bool PowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
 std::vector<sManifestEntry> Manifest() { return testsupport::ReadManifest(testsupport::ManifestPath()); }
+
+std::pair<int, int> StoredSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[18] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  return {header[12] | header[13] << 8, header[14] | header[15] << 8};
+}
 
 std::string Where(const sManifestEntry& e) { return "manifest line " + std::to_string(e.line) + " " + e.path; }
 
@@ -42,10 +50,13 @@ TEST(ContentManifest, MadeFilesExistAndMatch) {
     fs::path file = fs::path(testsupport::RunDir()) / e.path;
     ASSERT_TRUE(fs::is_regular_file(file)) << Where(e) << " was not generated";
     if (e.picture) {
-      auto picture = testsupport::ReadTga(file.string());
-      ASSERT_TRUE(picture) << Where(e) << " does not decode";
-      EXPECT_EQ(picture->width, e.width) << Where(e);
-      EXPECT_EQ(picture->height, e.height) << Where(e);
+      // The game's own loader; it stretches to powers of two, so also read
+      // the stored size from the header to catch a canvas that is not one.
+      sImage picture;
+      ASSERT_EQ(LoadImageFile(file.string().c_str(), picture), eImageResult::Ok) << Where(e) << " does not decode";
+      EXPECT_EQ(picture.width, uint32_t(e.width)) << Where(e);
+      EXPECT_EQ(picture.height, uint32_t(e.height)) << Where(e);
+      EXPECT_EQ(StoredSize(file), std::make_pair(e.width, e.height)) << Where(e);
     } else {
       EXPECT_GT(fs::file_size(file), 0u) << Where(e) << " is empty";
       if (e.bytes >= 0) {

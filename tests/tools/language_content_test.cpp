@@ -2,7 +2,8 @@
 // form, every key once with a text, and the story, ending and credits laid
 // out in their boxes with the game's own font files.
 #include "support/content_manifest.h"
-#include "tools/contentgen/text.h"
+#include "platform/glyph_face.h"
+#include "platform/text_layout.h"
 #include "tools/language/language_keys.h"
 #include "tools/language/language_source.h"
 
@@ -31,7 +32,7 @@ std::map<std::string, std::string> Texts() {
 
 }  // namespace
 
-TEST(LanguageFile, IsUtf16WithMarkAndCrLfLines) {
+TEST(LanguageContent, IsUtf16WithMarkAndCrLfLines) {
   std::string bytes = LanguageFile();
   ASSERT_GE(bytes.size(), 4u);
   EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE", 2));
@@ -46,7 +47,7 @@ TEST(LanguageFile, IsUtf16WithMarkAndCrLfLines) {
   }
 }
 
-TEST(LanguageFile, HoldsEveryKeyOnceWithAText) {
+TEST(LanguageContent, HoldsEveryKeyOnceWithAText) {
   language::tEntries entries = language::DecodeLanguageFile(LanguageFile());
   EXPECT_EQ(language::CheckEntries(entries), std::vector<std::string>{});
   EXPECT_EQ(entries.size(), language::kKeys.size());
@@ -55,7 +56,7 @@ TEST(LanguageFile, HoldsEveryKeyOnceWithAText) {
   EXPECT_EQ(texts["Anonymus"], "Anonymous");
 }
 
-TEST(LanguageFile, SourceFaultsAreFound) {
+TEST(LanguageContent, SourceFaultsAreFound) {
   language::tEntries entries = language::ReadSource("Welcome\tWelcome\nWelcome\tAgain\nEasy\t\nNope\tx\n");
   std::vector<std::string> faults = language::CheckEntries(entries);
   auto has = [&](const std::string& part) {
@@ -70,27 +71,29 @@ TEST(LanguageFile, SourceFaultsAreFound) {
   EXPECT_THROW(language::ReadSource("no tab here\n"), std::runtime_error);
 }
 
-TEST(LanguageFile, TextsFitTheirBoxesInTheGameFonts) {
-  contentgen::UseFontFolder(testsupport::RunDir() + "/data");
+TEST(LanguageContent, TextsFitTheirBoxesInTheGameFonts) {
   auto texts = Texts();
-  // The story: font slot 0 (Baskervald, 24-pixel cells), word-wrapped in 450 x 259.
-  contentgen::sTextStyle story;
-  story.face = contentgen::kBookFace;
-  story.size = contentgen::EmSizeForCellHeight(contentgen::kBookFace, 24);
-  std::string storyText = texts["storyText0"] + "\n\n" + texts["storyText1"];
-  EXPECT_LE(contentgen::MeasureText(story, storyText, 450).height, 259);
+  std::string data = testsupport::RunDir() + "/data/";
+  // The story: font slot 0 (24-pixel cells), centred and word-wrapped in the
+  // box (285, 234) 450 x 259.
+  auto book = cGlyphFace::Open(data + "BASKVILL.TTF", 24, false);
+  ASSERT_TRUE(book);
+  std::u32string story = DecodeUtf8((texts["storyText0"] + "\n\n" + texts["storyText1"]).c_str());
+  auto lines = LayOutText(story, sTextRect{285, 234, 735, 493}, 0x15, *book);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_LE(int(lines.size()) * book->GetCellHeight(), 259) << lines.size() << " lines";
+  for (const sTextLine& line : lines) EXPECT_LE(line.width, 450);
   // The ending and credits: slot 6 (the script face, 56-pixel cells, bold),
-  // one line each, centred on x 512 of a 1024-wide screen. Bold widens the
-  // letters by a few per cent; the longest ten-letter name stands in for the
-  // player's.
-  contentgen::sTextStyle ending;
-  ending.face = contentgen::kScriptFace;
-  ending.size = contentgen::EmSizeForCellHeight(contentgen::kScriptFace, 56);
-  std::vector<std::string> lines = {texts["Congratulations"] + " " + texts["Lady"] + " MMMMMMMMMM,", texts["endingText0"],
-                                    texts["endingText1"]};
-  for (int i = 0; i < 12; ++i) lines.push_back(texts["creditsLine" + std::to_string(i)]);
-  for (const std::string& line : lines) {
-    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
-    EXPECT_LE(contentgen::MeasureText(ending, line).width * 1.05, 1000) << line;
+  // one line each, centred on x 512 of the 1024-wide screen. The widest
+  // ten-letter name stands in for the player's.
+  auto script = cGlyphFace::Open(data + "XmasTerpiece.ttf", 56, true);
+  ASSERT_TRUE(script);
+  std::vector<std::string> shown = {texts["Congratulations"] + " " + texts["Lady"] + " MMMMMMMMMM,",
+                                    texts["endingText0"], texts["endingText1"]};
+  for (int i = 0; i < 12; ++i) shown.push_back(texts["creditsLine" + std::to_string(i)]);
+  for (const std::string& text : shown) {
+    auto laid = LayOutText(DecodeUtf8(text.c_str()), sTextRect{512, 300, 512, 300}, 0x5, *script);
+    ASSERT_EQ(laid.size(), 1u) << text;
+    EXPECT_LE(laid[0].width, 1000) << text;
   }
 }
