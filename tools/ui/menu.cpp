@@ -1,0 +1,75 @@
+// menu.tga: the dusk scene under every menu screen, with the hanging scroll
+// that holds all menu columns (x ~500-990, y ~200-620) and a calm left side
+// for the bonus panel (94-474 x 282-538).
+#include "tools/contentgen/canvas.h"
+#include "tools/contentgen/effects.h"
+#include "tools/contentgen/ornaments.h"
+#include "tools/contentgen/text.h"
+#include "tools/ui/banner.h"
+#include "tools/ui/scenery.h"
+#include "tools/ui/ui_pictures.h"
+
+namespace ui {
+
+using namespace contentgen;
+
+namespace {
+
+void PaintDuskScene(cairo_t* cr) {
+  DrawSky(cr, 1024, 768,
+          {{0, palette::kNight}, {230, palette::kDuskTop}, {420, palette::kDuskMid}, {540, palette::kDuskGlow},
+           {600, sColour::Hex(0xF6C77A)}});
+  DrawStars(cr, 1024, 380, 170, "menu stars");
+  DrawGlow(cr, 250, 575, 330, sColour::Hex(0xFFC36E, 0.55));
+  DrawClouds(cr, 1024, 300, 520, sColour::Hex(0xF2A65E, 0.85), "menu clouds");
+  DrawGlow(cr, 250, 585, 60, sColour::Hex(0xFFF0C0, 0.9));
+  DrawRange(cr, 1024, 520, 110, 180, 768, sColour::Hex(0x6A4868), "menu far range");
+  DrawRange(cr, 1024, 575, 70, 120, 768, sColour::Hex(0x452E4A), "menu near range");
+  // The castle on its hill, rim-lit by the sunset behind it.
+  cairo_new_path(cr);
+  cairo_move_to(cr, -10, 768);
+  cairo_line_to(cr, -10, 640);
+  cairo_curve_to(cr, 120, 612, 230, 600, 300, 604);
+  cairo_curve_to(cr, 400, 608, 470, 640, 560, 690);
+  cairo_line_to(cr, 560, 768);
+  cairo_close_path(cr);
+  SetSource(cr, sColour::Hex(0x24172A));
+  cairo_fill(cr);
+  DrawCastle(cr, 285, 612, 0.95, sColour::Hex(0x1D1322), sColour::Hex(0xFFD27A), sColour::Hex(0xE8A060, 0.8));
+  // Foreground hills and pines.
+  DrawRange(cr, 1024, 715, 50, 140, 768, sColour::Hex(0x160E19), "menu foreground");
+  DrawPines(cr, -20, 180, 742, 120, sColour::Hex(0x0E0910), "menu pines left");
+  DrawPines(cr, 430, 520, 748, 90, sColour::Hex(0x0E0910), "menu pines mid");
+}
+
+void PaintTitle(cairo_t* cr) {
+  sTextStyle title;
+  title.face = kScriptFace;
+  title.size = 132;
+  title.fill = palette::kGoldLight;
+  title.fillBottom = palette::kGold;
+  title.outline = palette::kInk;
+  title.outlineWidth = kOutline / 2;
+  title.shadow = 5;
+  title.glow = sColour::Hex(0xFFD890, 0.45);
+  title.glowRadius = 22;
+  DrawTextCentred(cr, title, "Dorvek", 270, 120);
+  DrawInkRule(cr, 120, 420, 190, palette::kGold, 1.8);
+}
+
+}  // namespace
+
+void PaintMenu(const std::string& path) {
+  cCanvas canvas(1024, 1024);
+  cairo_t* cr = canvas.Cr();
+  cairo_rectangle(cr, 0, 0, 1024, 768);
+  cairo_clip(cr);
+  PaintDuskScene(cr);
+  PaintTitle(cr);
+  DrawHangingScroll(cr, 500, 196, 990, 630);
+  // A rule under the greeting, above the first button row (y 335).
+  DrawInkRule(cr, 640, 908, 322, palette::kRed, 1.4);
+  canvas.Save(path);
+}
+
+}  // namespace ui

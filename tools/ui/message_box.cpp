@@ -1,0 +1,25 @@
+// messageBox.tga: the parchment card of questions, notices, the difficulty
+// chooser and the bonus panel. The game uses its top-left 380 x 256; the rest
+// of the 512 x 256 canvas stays transparent.
+#include "tools/contentgen/canvas.h"
+#include "tools/contentgen/ornaments.h"
+#include "tools/ui/ui_pictures.h"
+
+namespace ui {
+
+using namespace contentgen;
+
+void PaintMessageBox(const std::string& path) {
+  cCanvas canvas(512, 256);
+  cairo_t* cr = canvas.Cr();
+  sCardStyle card;
+  card.radius = 12;
+  DrawParchmentCard(cr, 3, 3, 366, 242, "messageBox", card);
+  // A header ornament above the text rectangle (which starts at y 67 and is
+  // kept plain), and a thin rule between text and buttons.
+  DrawInkRule(cr, 110, 262, 38, palette::kRed, 1.6);
+  DrawGem(cr, 186, 38, 6, palette::kGold);
+  canvas.Save(path);
+}
+
+}  // namespace ui

@@ -1,0 +1,23 @@
+#include "tools/ui/ui_pictures.h"
+
+namespace ui {
+
+const std::vector<sUiPicture>& UiPictures() {
+  static const std::vector<sUiPicture> pictures = {
+      {"cursor", PaintCursor},
+      {"destination_cursor", PaintDestinationCursor},
+      {"messageBox", PaintMessageBox},
+      {"buttons", PaintButtons},
+      {"buttons_options", PaintButtonsOptions},
+      {"profile_field_1", PaintProfileField1},
+      {"profile_field_2", PaintProfileField2},
+      {"profile_field_3", PaintProfileField3},
+      {"button_white", PaintButtonWhite},
+      {"button_white2", PaintButtonWhite2},
+      {"menu", PaintMenu},
+      {"stamp_light", PaintStampLight},
+  };
+  return pictures;
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#pragma once
+// Every interface picture gen_ui makes: its file name (under textures/) and
+// the function that paints and writes it.
+#include <string>
+#include <vector>
+
+namespace ui {
+
+using tPainter = void (*)(const std::string& path);
+
+struct sUiPicture {
+  const char* name;  // without ".tga"
+  tPainter paint;
+};
+
+const std::vector<sUiPicture>& UiPictures();
+
+// One painter per picture (each in the file named after its picture).
+void PaintCursor(const std::string& path);
+void PaintDestinationCursor(const std::string& path);
+void PaintMessageBox(const std::string& path);
+void PaintButtons(const std::string& path);
+void PaintButtonsOptions(const std::string& path);
+void PaintProfileField1(const std::string& path);
+void PaintProfileField2(const std::string& path);
+void PaintProfileField3(const std::string& path);
+void PaintButtonWhite(const std::string& path);
+void PaintButtonWhite2(const std::string& path);
+void PaintMenu(const std::string& path);
+void PaintStampLight(const std::string& path);
+
+}  // namespace ui
