@@ -69,12 +69,15 @@ const sGlyph& cGlyphFace::Glyph(char32_t c) {
 sGlyph cGlyphFace::Rasterise(char32_t c) const {
   sGlyph glyph;
   FT_Face ft = face->face;
-  if (FT_Load_Char(ft, c, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) != 0) return glyph;
+  // Outlines only: some files carry 1-bit bitmaps for small sizes, which
+  // would not antialias.
+  if (FT_Load_Char(ft, c, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return glyph;
   FT_GlyphSlot slot = ft->glyph;
   if (embolden) FT_GlyphSlot_Embolden(slot);
   glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return glyph;
   glyph.left = slot->bitmap_left;
   glyph.top = slot->bitmap_top;
   glyph.width = static_cast<int>(bitmap.width);
