@@ -13,15 +13,9 @@
 #include <string_view>
 #include <vector>
 
-class cGlyphFace;
+#include "platform/text_format.h"
 
-enum eTextFormat : uint32_t {
-  kTextCenter = 0x1,
-  kTextRight = 0x2,
-  kTextVCenter = 0x4,
-  kTextWordBreak = 0x10,
-  kTextNoClip = 0x100,
-};
+class cGlyphFace;
 
 struct sTextRect {
   int left = 0, top = 0, right = 0, bottom = 0;
