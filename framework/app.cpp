@@ -1,5 +1,6 @@
 #include "framework/app.h"
 
+#include "framework/input.h"
 #include "framework/language.h"
 #include "framework/main_loop.h"
 #include "framework/music_player.h"
@@ -7,6 +8,8 @@
 #include "framework/renderer.h"
 #include "framework/save_folder.h"
 #include "framework/sound_manager.h"
+#include "framework/sprite_registry.h"
+#include "framework/texture_manager.h"
 #include "framework/timer.h"
 #include "platform/system.h"
 
@@ -17,30 +20,34 @@ namespace {
 constexpr uint16_t kDesignWidth = 1024;
 constexpr uint16_t kDesignHeight = 768;
 
-// The services every screen uses, in the order they depend on each other:
-// input, timer, texture manager, sprite registry, font manager, sound
-// manager, music player, language table. Input, textures, sprites and fonts
-// join at their places as they are built.
+// The services every screen uses, in the order they depend on each other.
+// The font manager joins after the sprite registry when it is built.
 void CreateServices() {
+    g_Input = new cInput(g_Renderer->GetWindow());
     g_Timer = new cTimer();
+    g_TextureManager = new cTextureManager();
+    g_SpriteRegistry = new cSpriteRegistry();
     g_SoundManager = new cSoundManager();
     g_MusicPlayer = new cMusicPlayer();  // plays through the sound manager's output
     g_Language = new cLanguage();
     g_Language->Load("data\\language.lang");
 }
 
-// The reverse order; the music player's worker has ended when its delete returns.
 template <typename T>
 void Delete(T*& service) {
     delete service;
     service = nullptr;
 }
 
+// The reverse order; the music player's worker has ended when its delete returns.
 void DestroyServices() {
     Delete(g_Language);
     Delete(g_MusicPlayer);
     Delete(g_SoundManager);
+    Delete(g_SpriteRegistry);
+    Delete(g_TextureManager);
     Delete(g_Timer);
+    Delete(g_Input);
 }
 
 void ShowWindowWithCursorInTheMiddle() {

@@ -1,13 +1,21 @@
 #include "framework/device_reset.h"
 
 #include "framework/renderer.h"
+#include "framework/sprite_registry.h"
+#include "framework/texture_manager.h"
 
 // The owners of default-pool objects release theirs in this order, and make
 // them again in the same order: the texture manager, the sprite registry, the
-// font manager. Each joins here as it is built.
-void ReleaseDeviceObjects() {}
+// font manager (which joins here when it is built).
+void ReleaseDeviceObjects() {
+    g_TextureManager->OnLostDevice();
+    g_SpriteRegistry->OnLostDevice();
+}
 
-void RestoreDeviceObjects() {}
+void RestoreDeviceObjects() {
+    g_TextureManager->OnResetDevice();
+    g_SpriteRegistry->OnResetDevice();
+}
 
 void RunDeviceResetSequence() {
     ReleaseDeviceObjects();

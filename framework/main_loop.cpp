@@ -2,6 +2,7 @@
 
 #include "framework/application.h"
 #include "framework/device_reset.h"
+#include "framework/input.h"
 #include "framework/renderer.h"
 #include "framework/steam.h"
 #include "framework/timer.h"
@@ -17,9 +18,8 @@ constexpr uint32_t kDeviceLostSleepMilliseconds = 50;
 
 void DrawFrame() {
     g_CurrentApp->Draw();
-    // The software cursor follows the input's cursor once input exists; until
-    // then it stays at the origin (it is not drawn without a cursor picture).
-    int32_t cursorX = 0, cursorY = 0;
+    int cursorX = 0, cursorY = 0;
+    g_Input->GetCursorPosition(&cursorX, &cursorY);
     g_Renderer->DrawCursor(cursorX, cursorY);
     g_Renderer->EndFrame();
 }
@@ -29,7 +29,7 @@ void DrawFrame() {
 void RunFrame() {
     g_Timer->Update();
     if (g_Steam) g_Steam->Update();
-    // Input is read here, before the application handles it.
+    g_Input->Update();
     // The application is read anew before each call: a switch made while
     // handling input takes effect for this turn's update and drawing.
     g_CurrentApp->HandleInput();
@@ -41,7 +41,8 @@ void RunFrame() {
             platform::PostQuit(0);
             break;
         case eGpuResult::DeviceLost:
-            // The mouse is freed here once input exists, so the player can use the desktop.
+            // Free the mouse so the player can use the desktop meanwhile.
+            g_Input->SetMouseMode(0, 1);
             platform::SleepMilliseconds(kDeviceLostSleepMilliseconds);
             break;
         case eGpuResult::DeviceNotReset: RunDeviceResetSequence(); break;

@@ -1,10 +1,13 @@
 #include "framework/app.h"
 
+#include "framework/input.h"
 #include "framework/language.h"
 #include "framework/music_player.h"
 #include "framework/renderer.h"
 #include "framework/save_folder.h"
 #include "framework/sound_manager.h"
+#include "framework/sprite_registry.h"
+#include "framework/texture_manager.h"
 #include "framework/timer.h"
 #include "platform/messages.h"
 #include "platform/stats_scripted.h"
@@ -37,7 +40,7 @@ cQuittingApp* s_Screen = nullptr;
 
 IApplication* CreateScreens() {
     // Every service and the save folder exist before the screens are made.
-    s_Log.push_back(std::string("screens made") + (g_Renderer && g_Timer && g_Steam && g_SoundManager && g_MusicPlayer && g_Language ? " after the services" : "") +
+    s_Log.push_back(std::string("screens made") + (g_Renderer && g_Steam && g_Input && g_Timer && g_TextureManager && g_SpriteRegistry && g_SoundManager && g_MusicPlayer && g_Language ? " after the services" : "") +
                     (g_SaveFolder[0] ? " with a save folder" : ""));
     s_Screen = new cQuittingApp();
     return s_Screen;
@@ -78,7 +81,10 @@ TEST_F(AppTest, StartsRunsOneFrameAndShutsDownInOrder) {
     EXPECT_EQ(s_Log, (std::vector<std::string>{"screens made after the services with a save folder", "stats",
                                                "update", "draw", "screen deleted"}));
     EXPECT_TRUE(std::filesystem::is_directory(m_Dir / "Dorvek"));
+    EXPECT_EQ(g_Input, nullptr);
     EXPECT_EQ(g_Timer, nullptr);
+    EXPECT_EQ(g_TextureManager, nullptr);
+    EXPECT_EQ(g_SpriteRegistry, nullptr);
     EXPECT_EQ(g_Language, nullptr);
     EXPECT_EQ(g_MusicPlayer, nullptr);
     EXPECT_EQ(g_SoundManager, nullptr);

@@ -1,7 +1,11 @@
 #include "framework/main_loop.h"
 
 #include "framework/application.h"
+#include "framework/input.h"
 #include "framework/renderer.h"
+#include "framework/sprite.h"
+#include "framework/sprite_registry.h"
+#include "framework/texture_manager.h"
 #include "framework/timer.h"
 #include "platform/system.h"
 #include "support/headless_renderer.h"
@@ -41,8 +45,9 @@ private:
 std::vector<std::string> s_Boxes;
 void CaptureBox(const char*, const char* text) { s_Boxes.push_back(text); }
 
-// The shell's loop over a headless renderer, a stand-in clock (its sleeps are
-// recorded, not slept) and two recording screens.
+// The shell's loop over a headless renderer and the real services, a
+// stand-in clock (its sleeps are recorded, not slept) and two recording
+// screens.
 class MainLoopTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_Renderer = new cHeadlessRenderer(); }
@@ -55,7 +60,10 @@ protected:
         ASSERT_TRUE(s_Renderer->IsReady());
         platform::SetTestClock(&m_Clock);
         platform::SetErrorBoxHook(CaptureBox);
+        g_Input = new cInput(g_Renderer->GetWindow());
         g_Timer = new cTimer();
+        g_TextureManager = new cTextureManager();
+        g_SpriteRegistry = new cSpriteRegistry();
         g_CurrentApp = &m_Menu;
         DrainMessages();
         s_Log.clear();
@@ -63,8 +71,14 @@ protected:
     }
     void TearDown() override {
         Device().Faults() = {};
+        delete g_SpriteRegistry;
+        g_SpriteRegistry = nullptr;
+        delete g_TextureManager;
+        g_TextureManager = nullptr;
         delete g_Timer;
         g_Timer = nullptr;
+        delete g_Input;
+        g_Input = nullptr;
         g_CurrentApp = nullptr;
         platform::SetErrorBoxHook(nullptr);
         platform::SetTestClock(nullptr);
@@ -140,6 +154,7 @@ TEST_F(MainLoopTest, FrameStartResultDecidesTheRestOfTheTurn) {
         s_Boxes.clear();
         m_Slept = 0;
         Device().Faults().cooperativeLevel = c.level;
+        g_Input->SetMouseMode(1, 1);
         RunFrame();
         // Input and update run whatever the device says.
         tLog expected{"menu.HandleInput", "menu.Update"};
@@ -149,18 +164,35 @@ TEST_F(MainLoopTest, FrameStartResultDecidesTheRestOfTheTurn) {
         EXPECT_EQ(Device().TestCooperativeLevel(), c.levelAfter);
         EXPECT_EQ(QuitIsWaiting(), c.quits);
         EXPECT_EQ(s_Boxes, c.quits ? tLog{"Driver Internal Error!"} : tLog{});
+        // A lost device frees the mouse for the desktop.
+        EXPECT_EQ(g_Input->IsMouseCaptured(), c.level != eGpuResult::DeviceLost);
+        g_Input->SetMouseMode(0, 1);
         Device().Faults().cooperativeLevel = eGpuResult::Ok;
     }
 }
 
-TEST_F(MainLoopTest, AfterAResetDrawingResumesOnTheNextTurn) {
+TEST_F(MainLoopTest, AResetReleasesTheSpritesQuadsAndMakesThemAgainThenDrawingResumes) {
+    // A live sprite holds a default-pool quad, which the device will not reset around.
+    std::unique_ptr<cGpuTexture> texture = MakeTexture(Device(), 32, 32, [](uint32_t, uint32_t) { return 0xFFFF0000; });
+    cSprite sprite;
+    sprite.texture = texture.get();
+    sprite.position = {100, 100};
+    sprite.CreateDeviceObjects();
+    ASSERT_TRUE(sprite.flags & SPRITE_MADE);
+
     Device().Faults().cooperativeLevel = eGpuResult::DeviceNotReset;
     RunFrame();
+    EXPECT_EQ(Device().TestCooperativeLevel(), eGpuResult::Ok);  // the reset went through
+    EXPECT_TRUE(sprite.flags & SPRITE_MADE);                      // and the quad is back
     s_Log.clear();
     RunFrame();
     EXPECT_EQ(s_Log, (tLog{"menu.HandleInput", "menu.Update", "menu.Draw"}));
-    // The renderer's own buffers came back: its rectangle draws again.
-    sGpuPixels frame = s_Renderer->DrawFrame([] { g_Renderer->DrawFilledRect(10, 10, 20, 20, 0xFF00FF00); });
+    // The sprite and the renderer's own buffers draw again.
+    sGpuPixels frame = s_Renderer->DrawFrame([&] {
+        g_Renderer->DrawSprite(sprite);
+        g_Renderer->DrawFilledRect(10, 10, 20, 20, 0xFF00FF00);
+    });
+    EXPECT_EQ(frame.At(100, 100), 0xFFFF0000u);
     EXPECT_EQ(frame.At(15, 15), 0xFF00FF00u);
 }
 
