@@ -1,5 +1,7 @@
 #include "framework/renderer.h"
 
+#include "platform/system.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -129,11 +131,6 @@ void cRenderer::Destroy()
     delete r;
 }
 
-void cRenderer::ShowError(const char* text) const
-{
-    m_Window->ShowError(text, "Error!");
-}
-
 bool cRenderer::Init(const char* title, bool windowed, uint16_t designWidth, uint16_t designHeight)
 {
     m_DesignWidth = designWidth;
@@ -158,7 +155,7 @@ bool cRenderer::Init(const char* title, bool windowed, uint16_t designWidth, uin
         char report[2048];
         std::snprintf(report, sizeof report, "Couldn't create Device!\nError code: %X\n\nUnable to get adapter identifier!",
                       unsigned(result));
-        ShowError(report);
+        platform::ShowErrorBox("Error!", report);
         return false;
     }
     m_Viewport = m_Device->GetViewport();
@@ -210,7 +207,7 @@ eGpuResult cRenderer::ResetDevice()
 {
     if (!TryReset())
     {
-        ShowError("Couldn't reset the D3D Device!");
+        platform::ShowErrorBox("Error!", "Couldn't reset the D3D Device!");
         std::exit(1);
     }
     return eGpuResult::Ok;
@@ -230,7 +227,11 @@ void cRenderer::SetFullscreen(bool on)
             m_Viewport = layout.viewport;
             m_Windowed = false;
             if (TryReset())
+            {
+                // No screen saver or display power-down over a full-screen game.
+                platform::KeepDisplayAwake(true);
                 return;
+            }
         }
         // A machine that refuses full screen keeps the game in its window rather than ending it.
         std::fprintf(stderr, "Renderer: full screen refused, staying in a window\n");
@@ -251,6 +252,7 @@ void cRenderer::EnterWindow()
     m_Window->SetPlacement(g_SavedWindowPlacement);
     if (desktop.width < design.width)
         m_Window->SetClientSize(backBuffer.width, backBuffer.height);
+    platform::KeepDisplayAwake(false);
 }
 
 void cRenderer::SetupProjection()

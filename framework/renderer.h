@@ -128,7 +128,6 @@ private:
     bool TryReset();
     void EnterWindow();
     void ApplyViewport();
-    void ShowError(const char* text) const;
 
     std::unique_ptr<cWindow> m_Window;
     std::unique_ptr<cGpuDevice> m_Device;

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 namespace
 {
@@ -13,12 +12,18 @@ sSize g_DesktopOverride;
 sSize g_FrameOverride;
 bool g_FrameOverridden = false;
 
-// Message boxes need a display; with the headless drivers there is none, and a box would wait forever
-// for a click that cannot come.
-bool CanShowBoxes()
+// The headless drivers have no desktop pointer and no mouse focus: only the window's own mouse state.
+bool HasDesktopPointer()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
+// Rounds toward minus infinity, so a point left of or above the picture stays outside it.
+int32_t FloorDivide(int64_t a, int64_t b)
+{
+    const int64_t q = a / b;
+    return int32_t(q * b > a ? q - 1 : q);
 }
 
 } // namespace
@@ -76,11 +81,25 @@ sSize cWindow::GetClientSize() const
 
 bool cWindow::SetFullscreen(bool on)
 {
-    if (SDL_SetWindowFullscreen(m_Window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    // A borderless window over the whole display, placed by hand: window managers treat it as full
+    // screen, and without one (Xvfb) it still covers the display, which the window manager's own
+    // full-screen state would not.
+    if (on)
     {
-        std::fprintf(stderr, "Window: %s\n", SDL_GetError());
-        return false;
+        SDL_Rect bounds;
+        const int display = SDL_GetWindowDisplayIndex(m_Window);
+        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0)
+        {
+            std::fprintf(stderr, "Window: %s\n", SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowBordered(m_Window, SDL_FALSE);
+        SDL_SetWindowPosition(m_Window, bounds.x, bounds.y);
+        SDL_SetWindowSize(m_Window, bounds.w, bounds.h);
+        SDL_RaiseWindow(m_Window);
     }
+    else
+        SDL_SetWindowBordered(m_Window, SDL_TRUE);
     m_Fullscreen = on;
     return true;
 }
@@ -119,7 +138,8 @@ sPoint cWindow::GetCursorPosition() const
 {
     int x = 0;
     int y = 0;
-    if (SDL_GetMouseFocus() == m_Window)
+    // Outside the window only the desktop's pointer is current.
+    if (SDL_GetMouseFocus() == m_Window || !HasDesktopPointer())
         SDL_GetMouseState(&x, &y);
     else
     {
@@ -133,8 +153,8 @@ sPoint cWindow::GetCursorPosition() const
     const sWindowPlacement& a = m_PresentedArea;
     if (a.width == 0 || a.height == 0)
         return {x, y};
-    return {int32_t(int64_t(x - a.x) * m_PictureWidth / a.width),
-            int32_t(int64_t(y - a.y) * m_PictureHeight / a.height)};
+    return {FloorDivide(int64_t(x - a.x) * m_PictureWidth, a.width),
+            FloorDivide(int64_t(y - a.y) * m_PictureHeight, a.height)};
 }
 
 void cWindow::SetCursorPosition(int32_t x, int32_t y)
@@ -142,21 +162,11 @@ void cWindow::SetCursorPosition(int32_t x, int32_t y)
     const sWindowPlacement& a = m_PresentedArea;
     if (m_PictureWidth && m_PictureHeight)
     {
-        x = int32_t(a.x + int64_t(x) * a.width / m_PictureWidth);
-        y = int32_t(a.y + int64_t(y) * a.height / m_PictureHeight);
+        // The middle of the window pixels that show picture pixel (x, y), so reading it back gives (x, y).
+        x = int32_t(a.x + (2 * int64_t(x) + 1) * a.width / (2 * int64_t(m_PictureWidth)));
+        y = int32_t(a.y + (2 * int64_t(y) + 1) * a.height / (2 * int64_t(m_PictureHeight)));
     }
     SDL_WarpMouseInWindow(m_Window, x, y);
-}
-
-void cWindow::ShowError(const char* text, const char* caption) const
-{
-    std::string line = text;
-    for (char& c : line)
-        if (c == '\n')
-            c = ' ';
-    std::fprintf(stderr, "%s %s\n", caption, line.c_str());
-    if (CanShowBoxes())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, m_Window);
 }
 
 void cWindow::SetPresentedArea(uint32_t pictureWidth, uint32_t pictureHeight, const sWindowPlacement& area)

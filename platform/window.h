@@ -60,10 +60,6 @@ public:
     sPoint GetCursorPosition() const;
     void SetCursorPosition(int32_t x, int32_t y);
 
-    // An error box owned by this window; the text also goes to stderr as one line, because a box cannot
-    // be shown on every machine (no display, tests).
-    void ShowError(const char* text, const char* caption) const;
-
     // Set by the GPU device whenever it presents: the picture of pictureWidth × pictureHeight pixels is
     // shown scaled into `area` of the client area. Cursor positions are converted with it.
     void SetPresentedArea(uint32_t pictureWidth, uint32_t pictureHeight, const sWindowPlacement& area);
