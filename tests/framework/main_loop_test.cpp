@@ -7,6 +7,7 @@
 #include "framework/sprite_registry.h"
 #include "framework/texture_manager.h"
 #include "framework/timer.h"
+#include "platform/key_codes.h"
 #include "platform/system.h"
 #include "support/headless_renderer.h"
 
@@ -194,6 +195,30 @@ TEST_F(MainLoopTest, AResetReleasesTheSpritesQuadsAndMakesThemAgainThenDrawingRe
     });
     EXPECT_EQ(frame.At(100, 100), 0xFFFF0000u);
     EXPECT_EQ(frame.At(15, 15), 0xFF00FF00u);
+}
+
+TEST_F(MainLoopTest, InputIsReadBeforeTheApplicationAndTheCursorDrawnWhereItPoints) {
+    constexpr uint32_t kScancodeEscape = 41;
+    SimulateFocusForTests(*g_Renderer->GetWindow(), true);
+    RunFrame();  // the first read acquires the devices
+    SimulateKeyForTests(kScancodeEscape, true);
+    bool pressed = false;
+    m_Menu.onHandleInput = [&] { pressed = g_Input->KeyPressed(KEY_ESCAPE); };
+    auto cursor = MakeTexture(Device(), 32, 32, [](uint32_t, uint32_t) { return 0xFF00FF00; });
+    g_Renderer->SetCursorTexture(cursor.get(), 0, 0);
+    g_Input->SetCursorPosition(300, 200);
+    RunFrame();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(Device().ReadBackBuffer().At(310, 210), 0xFF00FF00u);
+
+    // While the device is lost the captured mouse is given back.
+    g_Input->SetMouseMode(1, 1);
+    Device().Faults().cooperativeLevel = eGpuResult::DeviceLost;
+    RunFrame();
+    EXPECT_FALSE(g_Input->IsMouseCaptured());
+
+    g_Renderer->SetCursorTexture(nullptr, 0, 0);
+    SimulateKeyForTests(kScancodeEscape, false);
 }
 
 TEST_F(MainLoopTest, AFailedResetEndsTheProgramWithOne) {

@@ -2,6 +2,7 @@
 // device reset, drawn headless and read back.
 #include "framework/sprite.h"
 
+#include "framework/device_reset.h"
 #include "framework/renderer.h"
 #include "framework/sprite_registry.h"
 #include "framework/texture_manager.h"
@@ -189,6 +190,7 @@ TEST_F(SpriteTest, RegistryFollowsConstructionAndDestruction)
 TEST_F(SpriteTest, DrawsPlainAndSheetAndSurvivesTheResetSequence)
 {
     cTextureManager textures;
+    g_TextureManager = &textures;
     auto red = MakeTexture(renderer.Device(), 64, 32, [](uint32_t, uint32_t) { return 0xFFFF0000; });
     cSprite plain;
     plain.texture = red.get();
@@ -233,15 +235,15 @@ TEST_F(SpriteTest, DrawsPlainAndSheetAndSurvivesTheResetSequence)
     EXPECT_EQ(before.At(800, 100), CellColour(7));
     EXPECT_EQ(before.At(100, 100), 0xFF000000u);
 
-    // The reset sequence: every default-pool object released, the device reset, all made again.
+    // The release half gives up every sprite's default-pool object (the device refuses a reset
+    // while any is alive); the whole sequence then draws the same picture again.
     const uint32_t withSprites = renderer.Device().GetDefaultPoolObjectCount();
-    textures.OnLostDevice();
-    registry.OnLostDevice();
+    ReleaseDeviceObjects();
     EXPECT_EQ(renderer.Device().GetDefaultPoolObjectCount(), withSprites - 4);
     EXPECT_FALSE(plain.flags & SPRITE_MADE);
-    ASSERT_EQ(renderer->ResetDevice(), eGpuResult::Ok);
-    textures.OnResetDevice();
-    registry.OnResetDevice();
+    RestoreDeviceObjects();
+    RunDeviceResetSequence();
     const sGpuPixels after = renderer.DrawFrame(draw);
     EXPECT_EQ(after.pixels, before.pixels);
+    g_TextureManager = nullptr;
 }
