@@ -1,5 +1,6 @@
 #include "framework/app.h"
 
+#include "framework/font_manager.h"
 #include "framework/input.h"
 #include "framework/language.h"
 #include "framework/main_loop.h"
@@ -21,12 +22,12 @@ constexpr uint16_t kDesignWidth = 1024;
 constexpr uint16_t kDesignHeight = 768;
 
 // The services every screen uses, in the order they depend on each other.
-// The font manager joins after the sprite registry when it is built.
 void CreateServices() {
     g_Input = new cInput(g_Renderer->GetWindow());
     g_Timer = new cTimer();
     g_TextureManager = new cTextureManager();
     g_SpriteRegistry = new cSpriteRegistry();
+    g_FontManager = new cFontManager();
     g_SoundManager = new cSoundManager();
     g_MusicPlayer = new cMusicPlayer();  // plays through the sound manager's output
     g_Language = new cLanguage();
@@ -44,6 +45,7 @@ void DestroyServices() {
     Delete(g_Language);
     Delete(g_MusicPlayer);
     Delete(g_SoundManager);
+    Delete(g_FontManager);
     Delete(g_SpriteRegistry);
     Delete(g_TextureManager);
     Delete(g_Timer);

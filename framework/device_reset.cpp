@@ -1,20 +1,22 @@
 #include "framework/device_reset.h"
 
+#include "framework/font_manager.h"
 #include "framework/renderer.h"
 #include "framework/sprite_registry.h"
 #include "framework/texture_manager.h"
 
 // The owners of default-pool objects release theirs in this order, and make
-// them again in the same order: the texture manager, the sprite registry, the
-// font manager (which joins here when it is built).
+// them again in the same order.
 void ReleaseDeviceObjects() {
     g_TextureManager->OnLostDevice();
     g_SpriteRegistry->OnLostDevice();
+    g_FontManager->OnLostDevice();
 }
 
 void RestoreDeviceObjects() {
     g_TextureManager->OnResetDevice();
     g_SpriteRegistry->OnResetDevice();
+    g_FontManager->OnResetDevice();
 }
 
 void RunDeviceResetSequence() {

@@ -1,5 +1,6 @@
 #include "framework/app.h"
 
+#include "framework/font_manager.h"
 #include "framework/input.h"
 #include "framework/language.h"
 #include "framework/music_player.h"
@@ -40,7 +41,7 @@ cQuittingApp* s_Screen = nullptr;
 
 IApplication* CreateScreens() {
     // Every service and the save folder exist before the screens are made.
-    s_Log.push_back(std::string("screens made") + (g_Renderer && g_Steam && g_Input && g_Timer && g_TextureManager && g_SpriteRegistry && g_SoundManager && g_MusicPlayer && g_Language ? " after the services" : "") +
+    s_Log.push_back(std::string("screens made") + (g_Renderer && g_Steam && g_Input && g_Timer && g_TextureManager && g_SpriteRegistry && g_FontManager && g_SoundManager && g_MusicPlayer && g_Language ? " after the services" : "") +
                     (g_SaveFolder[0] ? " with a save folder" : ""));
     s_Screen = new cQuittingApp();
     return s_Screen;
@@ -85,6 +86,7 @@ TEST_F(AppTest, StartsRunsOneFrameAndShutsDownInOrder) {
     EXPECT_EQ(g_Timer, nullptr);
     EXPECT_EQ(g_TextureManager, nullptr);
     EXPECT_EQ(g_SpriteRegistry, nullptr);
+    EXPECT_EQ(g_FontManager, nullptr);
     EXPECT_EQ(g_Language, nullptr);
     EXPECT_EQ(g_MusicPlayer, nullptr);
     EXPECT_EQ(g_SoundManager, nullptr);

@@ -1,6 +1,7 @@
 #include "framework/main_loop.h"
 
 #include "framework/application.h"
+#include "framework/font_manager.h"
 #include "framework/input.h"
 #include "framework/renderer.h"
 #include "framework/sprite.h"
@@ -65,6 +66,7 @@ protected:
         g_Timer = new cTimer();
         g_TextureManager = new cTextureManager();
         g_SpriteRegistry = new cSpriteRegistry();
+        g_FontManager = new cFontManager();
         g_CurrentApp = &m_Menu;
         DrainMessages();
         s_Log.clear();
@@ -72,6 +74,8 @@ protected:
     }
     void TearDown() override {
         Device().Faults() = {};
+        delete g_FontManager;
+        g_FontManager = nullptr;
         delete g_SpriteRegistry;
         g_SpriteRegistry = nullptr;
         delete g_TextureManager;
@@ -172,8 +176,10 @@ TEST_F(MainLoopTest, FrameStartResultDecidesTheRestOfTheTurn) {
     }
 }
 
-TEST_F(MainLoopTest, AResetReleasesTheSpritesQuadsAndMakesThemAgainThenDrawingResumes) {
-    // A live sprite holds a default-pool quad, which the device will not reset around.
+TEST_F(MainLoopTest, AResetReleasesDeviceObjectsAndMakesThemAgainThenDrawingResumes) {
+    // A live sprite and a font hold default-pool objects, which the device will not reset around.
+    g_FontManager->AddFont(DORVEK_RUN_DIR "/data/BASKVILL.TTF", 0, "Baskerville Old Face", 24, 0);
+    ASSERT_NE(g_FontManager->GetFont(0), nullptr);
     std::unique_ptr<cGpuTexture> texture = MakeTexture(Device(), 32, 32, [](uint32_t, uint32_t) { return 0xFFFF0000; });
     cSprite sprite;
     sprite.texture = texture.get();
@@ -184,7 +190,8 @@ TEST_F(MainLoopTest, AResetReleasesTheSpritesQuadsAndMakesThemAgainThenDrawingRe
     Device().Faults().cooperativeLevel = eGpuResult::DeviceNotReset;
     RunFrame();
     EXPECT_EQ(Device().TestCooperativeLevel(), eGpuResult::Ok);  // the reset went through
-    EXPECT_TRUE(sprite.flags & SPRITE_MADE);                      // and the quad is back
+    EXPECT_TRUE(sprite.flags & SPRITE_MADE);                      // and the quad is back,
+    EXPECT_NE(g_FontManager->GetFont(0), nullptr);                 // and the font
     s_Log.clear();
     RunFrame();
     EXPECT_EQ(s_Log, (tLog{"menu.HandleInput", "menu.Update", "menu.Draw"}));
