@@ -3,6 +3,7 @@
 #include "framework/sprite.h"
 
 #include "framework/device_reset.h"
+#include "framework/font_manager.h"
 #include "framework/renderer.h"
 #include "framework/sprite_registry.h"
 #include "framework/texture_manager.h"
@@ -191,6 +192,8 @@ TEST_F(SpriteTest, DrawsPlainAndSheetAndSurvivesTheResetSequence)
 {
     cTextureManager textures;
     g_TextureManager = &textures;
+    cFontManager fonts; // the sequence's third owner, here without fonts
+    g_FontManager = &fonts;
     auto red = MakeTexture(renderer.Device(), 64, 32, [](uint32_t, uint32_t) { return 0xFFFF0000; });
     cSprite plain;
     plain.texture = red.get();
@@ -245,5 +248,6 @@ TEST_F(SpriteTest, DrawsPlainAndSheetAndSurvivesTheResetSequence)
     RunDeviceResetSequence();
     const sGpuPixels after = renderer.DrawFrame(draw);
     EXPECT_EQ(after.pixels, before.pixels);
+    g_FontManager = nullptr;
     g_TextureManager = nullptr;
 }
