@@ -6,17 +6,18 @@
 #include "framework/texture_manager.h"
 
 // The owners of default-pool objects release theirs in this order, and make
-// them again in the same order.
+// them again in the same order. An owner that does not exist (yet) holds
+// nothing to release.
 void ReleaseDeviceObjects() {
-    g_TextureManager->OnLostDevice();
-    g_SpriteRegistry->OnLostDevice();
-    g_FontManager->OnLostDevice();
+    if (g_TextureManager) g_TextureManager->OnLostDevice();
+    if (g_SpriteRegistry) g_SpriteRegistry->OnLostDevice();
+    if (g_FontManager) g_FontManager->OnLostDevice();
 }
 
 void RestoreDeviceObjects() {
-    g_TextureManager->OnResetDevice();
-    g_SpriteRegistry->OnResetDevice();
-    g_FontManager->OnResetDevice();
+    if (g_TextureManager) g_TextureManager->OnResetDevice();
+    if (g_SpriteRegistry) g_SpriteRegistry->OnResetDevice();
+    if (g_FontManager) g_FontManager->OnResetDevice();
 }
 
 void RunDeviceResetSequence() {
