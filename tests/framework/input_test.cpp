@@ -194,3 +194,18 @@ TEST_F(InputTest, MouseModeTransitions)
     }
     renderer->SetCursorTexture(nullptr, 0, 0);
 }
+
+TEST_F(InputTest, WithoutDevicesEverySnapshotIsZero)
+{
+    cInput deviceless(nullptr);
+    SimulateKeyForTests(kScancodeEscape, true);
+    SimulateMouseButtonForTests(0, true);
+    SimulateMouseMotionForTests(4, 4);
+    deviceless.Update();
+    EXPECT_FALSE(deviceless.KeyDown(KEY_ESCAPE));
+    EXPECT_FALSE(deviceless.KeyPressed(KEY_ESCAPE));
+    EXPECT_FALSE(deviceless.ButtonDown(0));
+    EXPECT_EQ(deviceless.GetMouseAxis(0), 0);
+    deviceless.SetMouseMode(1, 1); // still hides the software cursor, as the game expects
+    EXPECT_TRUE(deviceless.IsMouseCaptured());
+}
