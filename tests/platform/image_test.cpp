@@ -3,10 +3,12 @@
 #include "platform/image.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -272,7 +274,7 @@ TEST(Image, MalformedFilesFail)
 
 TEST(Image, FilesAreReadWithBackslashesAsSlashes)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "dorvek_image_test";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("dorvek_image_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const Bytes file = Tga(2, 2, kQuad, 32, 0x28);
     std::ofstream(dir / "quad.tga", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
