@@ -79,10 +79,12 @@ void Rope(cairo_t* cr, double x, double y0, double y1) {
 
 }  // namespace
 
-void DrawHangingScroll(cairo_t* cr, double x0, double y0, double x1, double y1) {
+void DrawHangingScroll(cairo_t* cr, double x0, double y0, double x1, double y1, bool ropes) {
   double w = x1 - x0, h = y1 - y0;
-  Rope(cr, x0 + 40, -5, y0);
-  Rope(cr, x1 - 40, -5, y0);
+  if (ropes) {
+    Rope(cr, x0 + 40, -5, y0);
+    Rope(cr, x1 - 40, -5, y0);
+  }
   // The sheet: slightly waisted sides, as hanging parchment curls.
   auto sheet = [&](cairo_t* c) {
     cairo_new_path(c);
@@ -135,8 +137,9 @@ void DrawHangingScroll(cairo_t* cr, double x0, double y0, double x1, double y1) 
   DrawCornerFlourish(cr, x1 - d, y0 + d + 6, -1, 1, 26, palette::kRed);
   DrawCornerFlourish(cr, x0 + d, y1 - d - 6, 1, -1, 26, palette::kRed);
   DrawCornerFlourish(cr, x1 - d, y1 - d - 6, -1, -1, 26, palette::kRed);
-  Roller(cr, x0 - 22, x1 + 22, y0, 12);
-  Roller(cr, x0 - 22, x1 + 22, y1, 12);
+  double reach = ropes ? 22 : 14;
+  Roller(cr, x0 - reach, x1 + reach, y0, 12);
+  Roller(cr, x0 - reach, x1 + reach, y1, 12);
 }
 
 }  // namespace ui

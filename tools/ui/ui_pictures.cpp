@@ -16,6 +16,14 @@ const std::vector<sUiPicture>& UiPictures() {
       {"button_white2", PaintButtonWhite2},
       {"menu", PaintMenu},
       {"stamp_light", PaintStampLight},
+      {"hud", PaintHud},
+      {"story", PaintStory},
+      {"control", PaintControl},
+      {"game_paused", PaintGamePaused},
+      {"you_win", PaintYouWin},
+      {"you_lose", PaintYouLose},
+      {"high_scores", PaintHighScores},
+      {"monster_info", PaintMonsterInfoFrame},
   };
   return pictures;
 }

@@ -28,5 +28,13 @@ void PaintButtonWhite(const std::string& path);
 void PaintButtonWhite2(const std::string& path);
 void PaintMenu(const std::string& path);
 void PaintStampLight(const std::string& path);
+void PaintHud(const std::string& path);
+void PaintStory(const std::string& path);
+void PaintControl(const std::string& path);
+void PaintGamePaused(const std::string& path);
+void PaintYouWin(const std::string& path);
+void PaintYouLose(const std::string& path);
+void PaintHighScores(const std::string& path);
+void PaintMonsterInfoFrame(const std::string& path);
 
 }  // namespace ui
