@@ -41,4 +41,18 @@ void BM_ScreenOfText(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenOfText)->Unit(benchmark::kMicrosecond);
 
+// The same frame without its text, to tell the text's share.
+void BM_EmptyFrame(benchmark::State& state) {
+  cRenderer* renderer = cRenderer::Get();
+  if (!renderer->GetDevice() && !renderer->Init("Dorvek text bench", true, 1024, 768)) {
+    state.SkipWithError("no renderer");
+    return;
+  }
+  for (auto _ : state) {
+    renderer->BeginFrame();
+    renderer->EndFrame();
+  }
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
