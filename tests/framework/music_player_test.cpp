@@ -1,6 +1,7 @@
 #include "framework/music_player.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -53,7 +54,7 @@ class MusicPlayerTest : public ::testing::Test
     {
         folder =
             std::filesystem::temp_directory_path() /
-            ("dorvek_music_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("dorvek_music_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

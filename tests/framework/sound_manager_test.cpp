@@ -1,6 +1,7 @@
 #include "framework/sound_manager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -17,7 +18,7 @@ class SoundManagerTest : public ::testing::Test
     {
         folder =
             std::filesystem::temp_directory_path() /
-            ("dorvek_sound_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("dorvek_sound_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

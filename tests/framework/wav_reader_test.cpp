@@ -1,6 +1,7 @@
 #include "framework/wav_reader.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -127,7 +128,7 @@ TEST(WavReader, SamplesComeOutAsWritten)
 
 TEST(WavReader, ReadsFilesAndRefusesMissingOnes)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "dorvek_wav_reader_test.wav").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("dorvek_wav_reader_" + std::to_string(::getpid()) + ".wav")).string();
     WriteFileBytes(path, CanonicalWav(PcmFormat(1, 44100, 16), kFourFrames16));
     const std::optional<sWavData> wav = ReadWavFile(path);
     ASSERT_TRUE(wav);
