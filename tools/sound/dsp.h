@@ -11,11 +11,18 @@
 double KeyToHertz(double midiKey);
 
 // A tone whose frequency may change over time (a sweep); phase is kept continuous.
-enum class eWave { Sine, Triangle, Saw, Square };
+enum class eWave
+{
+    Sine,
+    Triangle,
+    Saw,
+    Square
+};
 tMonoSignal Tone(double seconds, const std::function<double(double)>& hertz, eWave wave = eWave::Sine);
 // A sum of sine partials: each {ratio to the base, level, decay time constant}.
-struct sPartial {
-  double ratio, level, decay;
+struct sPartial
+{
+    double ratio, level, decay;
 };
 tMonoSignal Partials(double seconds, double baseHertz, const std::vector<sPartial>& partials);
 tMonoSignal WhiteNoise(double seconds, cRandom& random);
@@ -29,7 +36,12 @@ void ApplyDecay(tMonoSignal& s, double timeConstant);
 void ApplyEnvelope(tMonoSignal& s, const std::function<double(double)>& gainAt);
 
 // Resonant filters (two-pole, RBJ); the cutoff may move over time.
-enum class eFilter { LowPass, HighPass, BandPass };
+enum class eFilter
+{
+    LowPass,
+    HighPass,
+    BandPass
+};
 void Filter(tMonoSignal& s, eFilter type, const std::function<double(double)>& hertz, double q);
 void Filter(tMonoSignal& s, eFilter type, double hertz, double q);
 

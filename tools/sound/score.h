@@ -23,39 +23,46 @@
 #include <string>
 #include <vector>
 
-struct sScoreVoice {
-  std::string name;
-  int channel = 0;
-  int bank = 0;
-  int program = 0;
-  bool drums = false;
-  int volume = 100;
-  int pan = 0;
-  int reverb = 40;
-  int chorus = 0;
-  double gate = 0.92;  // share of the written length a note is held
+struct sScoreVoice
+{
+    std::string name;
+    int channel = 0;
+    int bank = 0;
+    int program = 0;
+    bool drums = false;
+    int volume = 100;
+    int pan = 0;
+    int reverb = 40;
+    int chorus = 0;
+    double gate = 0.92; // share of the written length a note is held
 };
 
-enum class eScoreEventKind { Note, Expression };
-
-struct sScoreEvent {
-  eScoreEventKind kind = eScoreEventKind::Note;
-  int voice = 0;
-  double beat = 0;    // start, in quarter beats from the loop start
-  double length = 0;  // sounding length in beats (notes)
-  int key = 0;        // MIDI key (notes)
-  int value = 0;      // velocity (notes) or expression level
+enum class eScoreEventKind
+{
+    Note,
+    Expression
 };
 
-struct sScore {
-  std::string title;
-  double tempo = 100;
-  int meter = 4;
-  double tailSeconds = 4;
-  double loudness = -18;
-  std::vector<sScoreVoice> voices;
-  std::vector<sScoreEvent> events;  // sorted by beat
-  double lengthBeats = 0;           // the loop length
+struct sScoreEvent
+{
+    eScoreEventKind kind = eScoreEventKind::Note;
+    int voice = 0;
+    double beat = 0;   // start, in quarter beats from the loop start
+    double length = 0; // sounding length in beats (notes)
+    int key = 0;       // MIDI key (notes)
+    int value = 0;     // velocity (notes) or expression level
+};
+
+struct sScore
+{
+    std::string title;
+    double tempo = 100;
+    int meter = 4;
+    double tailSeconds = 4;
+    double loudness = -18;
+    std::vector<sScoreVoice> voices;
+    std::vector<sScoreEvent> events; // sorted by beat
+    double lengthBeats = 0;          // the loop length
 };
 
 #include <functional>
@@ -64,5 +71,5 @@ struct sScore {
 using tIncludeReader = std::function<bool(const std::string& name, std::string& text)>;
 
 // Reads a score; on a fault returns false with a message naming the line.
-bool ParseScore(const std::string& text, const std::string& title, const tIncludeReader& include, sScore& score,
-                std::string& error);
+bool ParseScore(const std::string& text, const std::string& title, const tIncludeReader& include,
+                sScore& score, std::string& error);
