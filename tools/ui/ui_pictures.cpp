@@ -24,6 +24,9 @@ const std::vector<sUiPicture>& UiPictures() {
       {"you_lose", PaintYouLose},
       {"high_scores", PaintHighScores},
       {"monster_info", PaintMonsterInfoFrame},
+      {"achievements", PaintAchievements},
+      {"final_win", PaintFinalWin},
+      {"olvaren_logo", PaintOlvarenLogo},
   };
   return pictures;
 }

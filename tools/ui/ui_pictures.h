@@ -36,5 +36,8 @@ void PaintYouWin(const std::string& path);
 void PaintYouLose(const std::string& path);
 void PaintHighScores(const std::string& path);
 void PaintMonsterInfoFrame(const std::string& path);
+void PaintAchievements(const std::string& path);
+void PaintFinalWin(const std::string& path);
+void PaintOlvarenLogo(const std::string& path);
 
 }  // namespace ui
