@@ -286,3 +286,34 @@ TEST(Image, FilesAreReadWithBackslashesAsSlashes)
     EXPECT_EQ(LoadImageFile(dir.string().c_str(), image), eImageResult::Missing); // a folder
     std::filesystem::remove_all(dir);
 }
+
+TEST(Image, DamagedFilesFailOrDecodeButNeverReadBeyondThem)
+{
+    // Valid files of each reader with bytes overwritten and tails cut at random (a fixed seed): every
+    // result is either a failure or a whole picture.
+    Bytes rle = TgaHeader(10, 8, 8, 32, 0x28);
+    for (int i = 0; i < 8; ++i)
+    {
+        rle.push_back(0x87);
+        PutBgra(rle, 0xFF000000 | uint32_t(i), 4);
+    }
+    const Bytes dxt5 = Append(DdsHeader(8, 8, 0x4, FourCc("DXT5"), 0), Bytes(64, 0x5A));
+    const Bytes samples[] = {Tga(4, 4, std::vector<uint32_t>(16, 0xFF123456), 24, 0x00), rle, dxt5};
+    uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245 + 12345, seed >> 8; };
+    for (const Bytes& sample : samples)
+    {
+        for (int round = 0; round < 3000; ++round)
+        {
+            Bytes file = sample;
+            for (int flips = 1 + next() % 4; flips > 0; --flips)
+                file[next() % file.size()] = uint8_t(next());
+            file.resize(file.size() - next() % 8);
+            sImage image;
+            if (DecodeImage(file.data(), file.size(), image) == eImageResult::Ok)
+            {
+                ASSERT_EQ(image.texels.size(), size_t(image.width) * image.height);
+            }
+        }
+    }
+}
