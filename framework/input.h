@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/input.h"
+#include "platform/key_codes.h" // the key codes screens pass, reached through this header
 
 #include <cstdint>
 #include <memory>
