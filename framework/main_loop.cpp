@@ -38,7 +38,7 @@ void RunFrame() {
         case eGpuResult::Ok: DrawFrame(); break;
         case eGpuResult::DriverInternalError:
             platform::ShowErrorBox("Error!", "Driver Internal Error!");
-            platform::PostQuit(0);
+            RequestQuit(0);
             break;
         case eGpuResult::DeviceLost:
             // Free the mouse so the player can use the desktop meanwhile.
@@ -52,7 +52,7 @@ void RunFrame() {
 
 void HandleWindowMessage(const platform::sMessage& message) {
     switch (message.kind) {
-        case platform::eMessageKind::Close: platform::PostQuit(0); break;
+        case platform::eMessageKind::Close: RequestQuit(0); break;
         case platform::eMessageKind::Size:
             // Minimising keeps the clock going; coming back from it, or any
             // other size change, starts the next frame's time afresh.
@@ -81,3 +81,15 @@ int RunMessageLoop() {
         HandleWindowMessage(message);
     }
 }
+
+bool DispatchOneWindowMessage() {
+    platform::sMessage message;
+    if (!platform::TakeMessage(message)) return false;
+    if (message.kind == platform::eMessageKind::Quit)
+        platform::PostQuit(message.quitCode);
+    else
+        HandleWindowMessage(message);
+    return true;
+}
+
+void RequestQuit(int code) { platform::PostQuit(code); }

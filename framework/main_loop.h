@@ -14,3 +14,11 @@ void RunFrame();
 // than minimising and the end of a move reset the frame timer, a character
 // goes to the current application.
 void HandleWindowMessage(const platform::sMessage& message);
+
+// For the blocking loops that still take window messages (the menu's splash):
+// takes and handles one waiting message; false when none is waiting. A quit
+// taken here is posted again, so the main loop still ends on it.
+bool DispatchOneWindowMessage();
+// Asks the main loop to end with the code once the waiting messages are
+// handled (the menu's exit); the current frame still completes.
+void RequestQuit(int code);

@@ -12,7 +12,10 @@
 #include "platform/system.h"
 #include "support/headless_renderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <functional>
 #include <memory>
@@ -297,4 +300,21 @@ TEST_F(MainLoopTest, WindowMessagesWithoutATimerAndTheCloseBox) {
     ASSERT_TRUE(platform::TakeMessage(message));
     EXPECT_EQ(message.kind, platform::eMessageKind::Quit);
     EXPECT_EQ(message.quitCode, 0);
+}
+
+TEST_F(MainLoopTest, ABlockingLoopHandlesOneMessageAtATimeAndKeepsTheQuit) {
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    strcpy(text.text.text, "ab");
+    SDL_PushEvent(&text);
+    RequestQuit(4);
+    EXPECT_TRUE(DispatchOneWindowMessage());
+    EXPECT_EQ(s_Log, (tLog{"menu.OnChar a"}));
+    EXPECT_TRUE(DispatchOneWindowMessage());
+    EXPECT_EQ(s_Log, (tLog{"menu.OnChar a", "menu.OnChar b"}));
+    // The quit taken by the splash still ends the main loop, with its code, before any frame.
+    EXPECT_TRUE(DispatchOneWindowMessage());
+    EXPECT_EQ(RunMessageLoop(), 4);
+    EXPECT_EQ(s_Log.size(), 2u);
+    EXPECT_FALSE(DispatchOneWindowMessage());
 }
