@@ -191,13 +191,17 @@ private:
     std::vector<uint32_t> m_Texels; // CPU copy, top row first
     uint32_t m_Texture = 0;
     bool m_Locked = false;
-    mutable bool m_Dirty = true;
+    uint32_t m_LockTop = 0;
+    uint32_t m_LockBottom = 0;
+    // Rows written since the last upload (none when top == bottom).
+    mutable uint32_t m_DirtyTop = 0;
+    mutable uint32_t m_DirtyBottom = 0;
 };
 
 // Draws textured rectangles in screen pixels: the stand-in for the original's sprite batch.
 // Begin saves the device state it changes and sets the world and view transforms to identity and the
-// projection to the viewport's pixels (depth z as given, 0..1); a caller may set its own projection
-// after Begin. Draw queues a picture; End draws the queue, alpha-blended (source alpha, inverse source
+// projection to back-buffer pixels (of which the viewport shows its area; depth z as given, 0..1); a
+// caller may set its own projection after Begin. Draw queues a picture; End draws the queue, alpha-blended (source alpha, inverse source
 // alpha), tinted by each picture's colour, writing nothing where the result's alpha is 0, and restores
 // the saved state. The depth test is left as the device has it.
 class cGpuSpriteBatch

@@ -45,8 +45,10 @@ eGpuResult cGpuSpriteBatch::Begin()
     m_Transform = MatrixIdentity();
     s.state.transforms[int(eTransform::World)] = MatrixIdentity();
     s.state.transforms[int(eTransform::View)] = MatrixIdentity();
-    s.state.transforms[int(eTransform::Projection)] = MatrixOrthoOffCenterLH(
-        0, float(s.viewport.width), float(s.viewport.height), 0, 0, 1);
+    // Back-buffer pixels, of which the viewport shows its own area.
+    const sViewport& v = s.viewport;
+    s.state.transforms[int(eTransform::Projection)] =
+        MatrixOrthoOffCenterLH(float(v.x), float(v.x + v.width), float(v.y + v.height), float(v.y), 0, 1);
     s.state.screenProjection = true;
     return eGpuResult::Ok;
 }

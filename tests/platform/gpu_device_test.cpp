@@ -93,14 +93,26 @@ TEST_F(GpuDevice, InjectedFaultsShowAsTheirResults)
     EXPECT_EQ(buffer->Lock(0, 0, true, &data), eGpuResult::Ok);
 }
 
-TEST_F(GpuDevice, ASubRectangleLockWritesOnlyThatRectangle)
+TEST_F(GpuDevice, ASubRectangleLockChangesOnlyThatRectangleAtTheNextDraw)
 {
     auto texture = Device().CreateTexture(16, 8, ePool::Managed);
+    auto batch = Device().CreateSpriteBatch();
+    auto draw = [&] {
+        Device().Clear(true, true, 0xFF000000, 1);
+        EXPECT_EQ(Device().BeginScene(), eGpuResult::Ok);
+        batch->Begin();
+        batch->Draw(*texture, nullptr, nullptr, nullptr, 0xFFFFFFFF);
+        batch->End();
+        Device().EndScene();
+        return Device().ReadBackBuffer();
+    };
     sLockedRect locked;
     ASSERT_EQ(texture->Lock(nullptr, &locked), eGpuResult::Ok);
     for (int i = 0; i < 16 * 8; ++i)
         locked.bits[i] = 0xFF0000FF;
     texture->Unlock();
+    EXPECT_EQ(draw().At(9, 5), 0xFF0000FFu);
+
     const sRect rect{8, 4, 12, 6};
     ASSERT_EQ(texture->Lock(&rect, &locked), eGpuResult::Ok);
     EXPECT_EQ(locked.pitch, 64u);
@@ -111,21 +123,39 @@ TEST_F(GpuDevice, ASubRectangleLockWritesOnlyThatRectangle)
     for (const sRect& bad : {sRect{-1, 0, 4, 4}, sRect{0, 0, 17, 4}, sRect{4, 4, 4, 6}})
         EXPECT_EQ(texture->Lock(&bad, &locked), eGpuResult::InvalidCall);
 
-    // Drawn 1:1 through the sprite batch, the change shows at the next draw.
-    auto batch = Device().CreateSpriteBatch();
-    Device().Clear(true, true, 0xFF000000, 1);
-    ASSERT_EQ(Device().BeginScene(), eGpuResult::Ok);
-    batch->Begin();
-    batch->Draw(*texture, nullptr, nullptr, nullptr, 0xFFFFFFFF);
-    batch->End();
-    Device().EndScene();
-    const sGpuPixels p = Device().ReadBackBuffer();
+    // Drawn 1:1 through the sprite batch.
+    const sGpuPixels p = draw();
     for (uint32_t y = 0; y < 8; ++y)
         for (uint32_t x = 0; x < 16; ++x)
         {
             const bool inside = x >= 8 && x < 12 && y >= 4 && y < 6;
             EXPECT_EQ(p.At(x, y), inside ? 0xFFFF0000u : 0xFF0000FFu) << x << "," << y;
         }
+}
+
+TEST_F(GpuDevice, TheSpriteBatchPlacesPicturesInBackBufferPixels)
+{
+    auto texture = Device().CreateTexture(4, 4, ePool::Managed);
+    sLockedRect locked;
+    ASSERT_EQ(texture->Lock(nullptr, &locked), eGpuResult::Ok);
+    for (int i = 0; i < 16; ++i)
+        locked.bits[i] = 0xFF00FF00;
+    texture->Unlock();
+    auto batch = Device().CreateSpriteBatch();
+    Device().Clear(true, true, 0xFF000000, 1);
+    // A letterbox-like viewport: positions stay back-buffer pixels, not viewport-relative ones.
+    Device().SetViewport({16, 8, 32, 32, 0, 1});
+    const sVector3 position{20, 10, 0};
+    ASSERT_EQ(Device().BeginScene(), eGpuResult::Ok);
+    batch->Begin();
+    batch->Draw(*texture, nullptr, nullptr, &position, 0xFFFFFFFF);
+    batch->End();
+    Device().EndScene();
+    const sGpuPixels p = Device().ReadBackBuffer();
+    EXPECT_EQ(p.At(20, 10), 0xFF00FF00u);
+    EXPECT_EQ(p.At(23, 13), 0xFF00FF00u);
+    EXPECT_EQ(p.At(24, 10), 0xFF000000u);
+    EXPECT_EQ(p.At(19, 10), 0xFF000000u);
 }
 
 TEST_F(GpuDevice, TheSpriteBatchGivesBackTheStateItChanged)
