@@ -333,6 +333,17 @@ TEST(RendererSprites, TheTintMultipliesTexturedDrawsOnly)
     EXPECT_EQ(p.At(300, 100), 0xFF800000);
 }
 
+TEST(RendererSprites, TheSpriteMatrixScalesThenTurnsClockwiseThenMoves)
+{
+    const sMatrix world = SpriteWorldMatrix(2, 3, 90, 10, 20);
+    const sVector3 right = TransformPoint({1, 0, 0}, world);
+    EXPECT_NEAR(right.x, 10, 1e-5);
+    EXPECT_NEAR(right.y, 22, 1e-5); // (2, 0) turned a quarter clockwise on a y-down screen
+    const sVector3 down = TransformPoint({0, 1, 0}, world);
+    EXPECT_NEAR(down.x, 7, 1e-5);
+    EXPECT_NEAR(down.y, 20, 1e-5);
+}
+
 TEST(RendererSprites, SheetCellsRunRowByRowAndAFinishedSheetShowsItsLastCell)
 {
     const sRect cell5 = SheetFrameRect(5, 4, 2, 32, 32, 0, 0);
