@@ -17,37 +17,39 @@
 #include "platform/gpu.h"
 #include "platform/text.h"
 
-struct sFontSlot {
-  std::string faceName;  // empty: the slot was never registered
-  int height = 0;        // design pixels
-  int weight = 0;        // 0 the face's default, 400 normal, 600 semibold, 700 bold
-  std::unique_ptr<cTextFont> font;  // null while the slot has no face or making it failed
+struct sFontSlot
+{
+    std::string faceName;            // empty: the slot was never registered
+    int height = 0;                  // design pixels
+    int weight = 0;                  // 0 the face's default, 400 normal, 600 semibold, 700 bold
+    std::unique_ptr<cTextFont> font; // null while the slot has no face or making it failed
 };
 
-class cFontManager {
- public:
-  cFontManager() = default;
-  ~cFontManager() { ReleaseAll(); }
-  cFontManager(const cFontManager&) = delete;
-  cFontManager& operator=(const cFontManager&) = delete;
+class cFontManager
+{
+  public:
+    cFontManager() = default;
+    ~cFontManager() { ReleaseAll(); }
+    cFontManager(const cFontManager&) = delete;
+    cFontManager& operator=(const cFontManager&) = delete;
 
-  // Fills the slot, registers the font file (if any) for this process, and
-  // makes the font.
-  void AddFont(const char* file, uint8_t slot, const char* face, int height, int weight);
-  // (Re)makes the slot's font at the renderer's current scale.
-  void CreateFont(uint8_t slot);
-  cTextFont* GetFont(uint8_t slot) const;
-  void ReleaseAll();
-  // Around a device reset.
-  void OnLostDevice();
-  void OnResetDevice();
+    // Fills the slot, registers the font file (if any) for this process, and
+    // makes the font.
+    void AddFont(const char* file, uint8_t slot, const char* face, int height, int weight);
+    // (Re)makes the slot's font at the renderer's current scale.
+    void CreateFont(uint8_t slot);
+    cTextFont* GetFont(uint8_t slot) const;
+    void ReleaseAll();
+    // Around a device reset.
+    void OnLostDevice();
+    void OnResetDevice();
 
-  uint32_t GetFontCount() const { return static_cast<uint32_t>(fonts.size()); }
-  const sFontSlot* GetSlot(uint8_t slot) const;
+    uint32_t GetFontCount() const { return static_cast<uint32_t>(fonts.size()); }
+    const sFontSlot* GetSlot(uint8_t slot) const;
 
- private:
-  std::vector<sFontSlot> fonts;
-  float savedScale = 0.0f;  // the renderer's scale when the device was lost
+  private:
+    std::vector<sFontSlot> fonts;
+    float savedScale = 0.0f; // the renderer's scale when the device was lost
 };
 
 extern cFontManager* g_FontManager;
@@ -64,7 +66,7 @@ sRect TextRectInPixels(int x, int y, int width, int height, float scale, uint32_
 // takes the Windows values (centre 1, right 2, vcentre 4, word break 0x10).
 // Unless clip is set the text may run outside the rectangle, which then only
 // serves the alignment and the word wrap. Colours are ARGB.
-void DrawTextInRect(const char* text, uint8_t slot, uint32_t format, uint32_t colour, int x, int y,
-                    int width, int height, uint8_t clip);
-void DrawTextInRectW(const wchar_t* text, uint8_t slot, uint32_t format, uint32_t colour, int x,
-                     int y, int width, int height, uint8_t clip);
+void DrawTextInRect(const char* text, uint8_t slot, uint32_t format, uint32_t colour, int x, int y, int width,
+                    int height, uint8_t clip);
+void DrawTextInRectW(const wchar_t* text, uint8_t slot, uint32_t format, uint32_t colour, int x, int y,
+                     int width, int height, uint8_t clip);

@@ -12,34 +12,36 @@
 #include <string>
 #include <vector>
 
-struct sLanguageEntry {
-  std::string name;
-  std::unique_ptr<wchar_t[]> text;
+struct sLanguageEntry
+{
+    std::string name;
+    std::unique_ptr<wchar_t[]> text;
 };
 
-class cLanguage {
- public:
-  // A line of the file holds at most this many UTF-16 units, its end included.
-  static constexpr int kMaxLineUnits = 1023;
-  // Reference names hold at most this many characters.
-  static constexpr int kMaxNameLength = 511;
+class cLanguage
+{
+  public:
+    // A line of the file holds at most this many UTF-16 units, its end included.
+    static constexpr int kMaxLineUnits = 1023;
+    // Reference names hold at most this many characters.
+    static constexpr int kMaxNameLength = 511;
 
-  cLanguage() = default;
-  cLanguage(const cLanguage&) = delete;
-  cLanguage& operator=(const cLanguage&) = delete;
+    cLanguage() = default;
+    cLanguage(const cLanguage&) = delete;
+    cLanguage& operator=(const cLanguage&) = delete;
 
-  // Reads a UTF-16LE language file (byte-order mark FF FE, lines of name TAB
-  // text) and appends its entries. A missing or unmarked file adds nothing.
-  void Load(const char* path);
-  // Appends an entry; a null text stands for the name itself.
-  void Add(const char* name, const wchar_t* text);
-  // The text for a name; a missing name is added with its own characters.
-  const wchar_t* Get(const char* name);
+    // Reads a UTF-16LE language file (byte-order mark FF FE, lines of name TAB
+    // text) and appends its entries. A missing or unmarked file adds nothing.
+    void Load(const char* path);
+    // Appends an entry; a null text stands for the name itself.
+    void Add(const char* name, const wchar_t* text);
+    // The text for a name; a missing name is added with its own characters.
+    const wchar_t* Get(const char* name);
 
-  int GetEntryCount() const { return static_cast<int>(entries.size()); }
+    int GetEntryCount() const { return static_cast<int>(entries.size()); }
 
- private:
-  std::vector<sLanguageEntry> entries;
+  private:
+    std::vector<sLanguageEntry> entries;
 };
 
 extern cLanguage* g_Language;

@@ -6,81 +6,110 @@
 #include "framework/renderer.h"
 #include "framework/sprite.h"
 
-std::unique_ptr<cGpuVertexBuffer> MakePanelQuad(int width, int height, const cGpuTexture* texture) {
-  cGpuDevice* device = cRenderer::Get()->GetDevice();
-  if (!device) return nullptr;
-  const float tw = texture ? static_cast<float>(texture->GetWidth()) : static_cast<float>(width);
-  const float th = texture ? static_cast<float>(texture->GetHeight()) : static_cast<float>(height);
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  const sVertexTex vertices[4] = {
-      {0, 0, 1.0f, 0.5f / tw, 0.5f / th},
-      {w, 0, 1.0f, (0.5f + w) / tw, 0.5f / th},
-      {0, h, 1.0f, 0.5f / tw, (0.5f + h) / th},
-      {w, h, 1.0f, (0.5f + w) / tw, (0.5f + h) / th},
-  };
-  auto quad = device->CreateVertexBuffer(sizeof(vertices), eVertexFormat::XyzUv, ePool::Managed);
-  void* data = nullptr;
-  if (!quad || quad->Lock(0, 0, false, &data) != eGpuResult::Ok) return nullptr;
-  std::memcpy(data, vertices, sizeof(vertices));
-  quad->Unlock();
-  return quad;
+std::unique_ptr<cGpuVertexBuffer> MakePanelQuad(int width, int height, const cGpuTexture* texture)
+{
+    cGpuDevice* device = cRenderer::Get()->GetDevice();
+    if (!device)
+        return nullptr;
+    const float tw = texture ? static_cast<float>(texture->GetWidth()) : static_cast<float>(width);
+    const float th = texture ? static_cast<float>(texture->GetHeight()) : static_cast<float>(height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const sVertexTex vertices[4] = {
+        {0, 0, 1.0f, 0.5f / tw, 0.5f / th},
+        {w, 0, 1.0f, (0.5f + w) / tw, 0.5f / th},
+        {0, h, 1.0f, 0.5f / tw, (0.5f + h) / th},
+        {w, h, 1.0f, (0.5f + w) / tw, (0.5f + h) / th},
+    };
+    auto quad = device->CreateVertexBuffer(sizeof(vertices), eVertexFormat::XyzUv, ePool::Managed);
+    void* data = nullptr;
+    if (!quad || quad->Lock(0, 0, false, &data) != eGpuResult::Ok)
+        return nullptr;
+    std::memcpy(data, vertices, sizeof(vertices));
+    quad->Unlock();
+    return quad;
 }
 
-void DrawPanelQuad(const cGpuVertexBuffer& quad, const cGpuTexture* texture, float x, float y) {
-  cGpuDevice* device = cRenderer::Get()->GetDevice();
-  if (!device) return;
-  device->SetTransform(eTransform::World, MatrixTranslation(x, y, 0.0f));
-  device->SetTexture(texture);
-  device->SetTextureFactor(0xFFFFFFFF);
-  device->SetStreamSource(&quad);
-  device->DrawPrimitive(ePrimitive::TriangleStrip, 0, 2);
+void DrawPanelQuad(const cGpuVertexBuffer& quad, const cGpuTexture* texture, float x, float y)
+{
+    cGpuDevice* device = cRenderer::Get()->GetDevice();
+    if (!device)
+        return;
+    device->SetTransform(eTransform::World, MatrixTranslation(x, y, 0.0f));
+    device->SetTexture(texture);
+    device->SetTextureFactor(0xFFFFFFFF);
+    device->SetStreamSource(&quad);
+    device->DrawPrimitive(ePrimitive::TriangleStrip, 0, 2);
 }
 
 cWindowContainer::cWindowContainer(int x, int y, int width, int height, cGpuTexture* texture)
-    : x(static_cast<float>(x)), y(static_cast<float>(y)), texture(texture), width(width), height(height) {
-  if (!texture) return;
-  if (this->width == 0) this->width = static_cast<int>(texture->GetWidth());
-  if (this->height == 0) this->height = static_cast<int>(texture->GetHeight());
-  background = MakePanelQuad(this->width, this->height, texture);
+    : x(static_cast<float>(x)), y(static_cast<float>(y)), texture(texture), width(width), height(height)
+{
+    if (!texture)
+        return;
+    if (this->width == 0)
+        this->width = static_cast<int>(texture->GetWidth());
+    if (this->height == 0)
+        this->height = static_cast<int>(texture->GetHeight());
+    background = MakePanelQuad(this->width, this->height, texture);
 }
 
-cWindowContainer::~cWindowContainer() {
-  for (IWindowObject* child : children) delete child;
-  for (cSprite* sprite : sprites) delete sprite;
+cWindowContainer::~cWindowContainer()
+{
+    for (IWindowObject* child : children)
+        delete child;
+    for (cSprite* sprite : sprites)
+        delete sprite;
 }
 
-void cWindowContainer::Draw() {
-  if (flags & kWindowHidden) return;
-  if (background) DrawPanelQuad(*background, texture, x, y);
-  for (cSprite* sprite : sprites) cRenderer::Get()->DrawSprite(*sprite);
-  for (IWindowObject* child : children) child->Draw();
+void cWindowContainer::Draw()
+{
+    if (flags & kWindowHidden)
+        return;
+    if (background)
+        DrawPanelQuad(*background, texture, x, y);
+    for (cSprite* sprite : sprites)
+        cRenderer::Get()->DrawSprite(*sprite);
+    for (IWindowObject* child : children)
+        child->Draw();
 }
 
-void cWindowContainer::AddChild(IWindowObject* child) {
-  if (!child || children.size() >= kMaxItems) return;
-  if (std::find(children.begin(), children.end(), child) != children.end()) return;
-  children.push_back(child);
+void cWindowContainer::AddChild(IWindowObject* child)
+{
+    if (!child || children.size() >= kMaxItems)
+        return;
+    if (std::find(children.begin(), children.end(), child) != children.end())
+        return;
+    children.push_back(child);
 }
 
-void cWindowContainer::AddSprite(cSprite* sprite) {
-  if (!sprite || sprites.size() >= kMaxItems) return;
-  if (std::find(sprites.begin(), sprites.end(), sprite) != sprites.end()) return;
-  sprites.push_back(sprite);
+void cWindowContainer::AddSprite(cSprite* sprite)
+{
+    if (!sprite || sprites.size() >= kMaxItems)
+        return;
+    if (std::find(sprites.begin(), sprites.end(), sprite) != sprites.end())
+        return;
+    sprites.push_back(sprite);
 }
 
-IWindowObject* cWindowContainer::GetChild(size_t index) const {
-  return index < children.size() ? children[index] : nullptr;
+IWindowObject* cWindowContainer::GetChild(size_t index) const
+{
+    return index < children.size() ? children[index] : nullptr;
 }
 
-cWindowButton* cWindowContainer::HitTest(int px, int py, uint8_t click) {
-  if (flags & (kWindowHidden | kWindowDisabled)) return nullptr;
-  cWindowButton* hit = nullptr;
-  for (IWindowObject* child : children) {
-    // Only buttons answer the cursor.
-    auto* button = dynamic_cast<cWindowButton*>(child);
-    if (!button || !button->HitTest(px, py, click)) continue;
-    if (click) return button;
-    hit = button;
-  }
-  return hit;
+cWindowButton* cWindowContainer::HitTest(int px, int py, uint8_t click)
+{
+    if (flags & (kWindowHidden | kWindowDisabled))
+        return nullptr;
+    cWindowButton* hit = nullptr;
+    for (IWindowObject* child : children)
+    {
+        // Only buttons answer the cursor.
+        auto* button = dynamic_cast<cWindowButton*>(child);
+        if (!button || !button->HitTest(px, py, click))
+            continue;
+        if (click)
+            return button;
+        hit = button;
+    }
+    return hit;
 }

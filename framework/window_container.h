@@ -13,41 +13,42 @@
 
 class cSprite;
 
-class cWindowContainer : public IWindowObject {
- public:
-  // At most this many children and this many sprites.
-  static constexpr size_t kMaxItems = 255;
+class cWindowContainer : public IWindowObject
+{
+  public:
+    // At most this many children and this many sprites.
+    static constexpr size_t kMaxItems = 255;
 
-  cWindowContainer() = default;
-  // With a texture, a width or height of 0 takes the texture's.
-  cWindowContainer(int x, int y, int width, int height, cGpuTexture* texture);
-  ~cWindowContainer() override;
+    cWindowContainer() = default;
+    // With a texture, a width or height of 0 takes the texture's.
+    cWindowContainer(int x, int y, int width, int height, cGpuTexture* texture);
+    ~cWindowContainer() override;
 
-  void Draw() override;
-  int GetWidth() override { return width; }
-  int GetHeight() override { return height; }
+    void Draw() override;
+    int GetWidth() override { return width; }
+    int GetHeight() override { return height; }
 
-  // Appends, unless already held; the order is that of drawing and hit testing.
-  void AddChild(IWindowObject* child);
-  void AddSprite(cSprite* sprite);
-  // With a click, the first button hit (the rest are not tested); without one
-  // every button updates its look and the last one hit is returned.
-  cWindowButton* HitTest(int px, int py, uint8_t click);
+    // Appends, unless already held; the order is that of drawing and hit testing.
+    void AddChild(IWindowObject* child);
+    void AddSprite(cSprite* sprite);
+    // With a click, the first button hit (the rest are not tested); without one
+    // every button updates its look and the last one hit is returned.
+    cWindowButton* HitTest(int px, int py, uint8_t click);
 
-  size_t GetChildCount() const { return children.size(); }
-  // Null beyond the list.
-  IWindowObject* GetChild(size_t index) const;
-  size_t GetSpriteCount() const { return sprites.size(); }
+    size_t GetChildCount() const { return children.size(); }
+    // Null beyond the list.
+    IWindowObject* GetChild(size_t index) const;
+    size_t GetSpriteCount() const { return sprites.size(); }
 
-  uint8_t flags = 0;  // eWindowFlags
+    uint8_t flags = 0; // eWindowFlags
 
- private:
-  std::vector<IWindowObject*> children;
-  std::vector<cSprite*> sprites;
-  float x = 0.0f, y = 0.0f;
-  std::unique_ptr<cGpuVertexBuffer> background;
-  cGpuTexture* texture = nullptr;
-  int width = 0, height = 0;
+  private:
+    std::vector<IWindowObject*> children;
+    std::vector<cSprite*> sprites;
+    float x = 0.0f, y = 0.0f;
+    std::unique_ptr<cGpuVertexBuffer> background;
+    cGpuTexture* texture = nullptr;
+    int width = 0, height = 0;
 };
 
 // The quad of a picture's top-left width × height texels, at texel centres;

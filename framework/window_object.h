@@ -6,19 +6,21 @@
 #include <cstdint>
 
 // Bits of a widget's flags byte, set and cleared directly by the screens.
-enum eWindowFlags : uint8_t {
-  kWindowHidden = 0x1,
-  kWindowDisabled = 0x2,
+enum eWindowFlags : uint8_t
+{
+    kWindowHidden = 0x1,
+    kWindowDisabled = 0x2,
 };
 
-class IWindowObject {
- public:
-  IWindowObject() = default;
-  virtual ~IWindowObject() = default;
-  IWindowObject(const IWindowObject&) = delete;
-  IWindowObject& operator=(const IWindowObject&) = delete;
+class IWindowObject
+{
+  public:
+    IWindowObject() = default;
+    virtual ~IWindowObject() = default;
+    IWindowObject(const IWindowObject&) = delete;
+    IWindowObject& operator=(const IWindowObject&) = delete;
 
-  virtual void Draw() = 0;
-  virtual int GetWidth() = 0;
-  virtual int GetHeight() = 0;
+    virtual void Draw() = 0;
+    virtual int GetWidth() = 0;
+    virtual int GetHeight() = 0;
 };

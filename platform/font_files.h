@@ -11,9 +11,10 @@
 
 #include <string>
 
-struct sFontChoice {
-  std::string path;  // the font file to open; empty when nothing was found
-  bool embolden;     // the weight asks for more than the file has
+struct sFontChoice
+{
+    std::string path; // the font file to open; empty when nothing was found
+    bool embolden;    // the weight asks for more than the file has
 };
 
 // Makes a font file's faces available to this process (never to others).

@@ -1,16 +1,19 @@
 #include "platform/freetype_library.h"
 
-namespace {
+namespace
+{
 
-struct sLibrary {
-  FT_Library library = nullptr;
-  sLibrary() { FT_Init_FreeType(&library); }
-  ~sLibrary() { FT_Done_FreeType(library); }
+struct sLibrary
+{
+    FT_Library library = nullptr;
+    sLibrary() { FT_Init_FreeType(&library); }
+    ~sLibrary() { FT_Done_FreeType(library); }
 };
 
-}  // namespace
+} // namespace
 
-FT_Library FreeTypeLibrary() {
-  static sLibrary instance;
-  return instance.library;
+FT_Library FreeTypeLibrary()
+{
+    static sLibrary instance;
+    return instance.library;
 }

@@ -14,26 +14,28 @@
 
 struct sGlyph;
 
-struct sAtlasEntry {
-  const cGpuTexture* page = nullptr;  // null: nothing to draw (a space, or no room)
-  sRect source;
+struct sAtlasEntry
+{
+    const cGpuTexture* page = nullptr; // null: nothing to draw (a space, or no room)
+    sRect source;
 };
 
-class cGlyphAtlas {
- public:
-  explicit cGlyphAtlas(cGpuDevice& device) : device(device) {}
+class cGlyphAtlas
+{
+  public:
+    explicit cGlyphAtlas(cGpuDevice& device) : device(device) {}
 
-  // Where a character's glyph lies, copying it in on first use.
-  const sAtlasEntry& Find(char32_t c, const sGlyph& glyph);
-  size_t GetPageCount() const { return pages.size(); }
+    // Where a character's glyph lies, copying it in on first use.
+    const sAtlasEntry& Find(char32_t c, const sGlyph& glyph);
+    size_t GetPageCount() const { return pages.size(); }
 
- private:
-  sAtlasEntry Place(const sGlyph& glyph);
-  bool NewPage(int minWidth, int minHeight);
+  private:
+    sAtlasEntry Place(const sGlyph& glyph);
+    bool NewPage(int minWidth, int minHeight);
 
-  cGpuDevice& device;
-  std::vector<std::unique_ptr<cGpuTexture>> pages;
-  std::unordered_map<char32_t, sAtlasEntry> entries;
-  // Shelf packing on the newest page: the next free spot and the shelf's height.
-  int penX = 0, penY = 0, shelfHeight = 0;
+    cGpuDevice& device;
+    std::vector<std::unique_ptr<cGpuTexture>> pages;
+    std::unordered_map<char32_t, sAtlasEntry> entries;
+    // Shelf packing on the newest page: the next free spot and the shelf's height.
+    int penX = 0, penY = 0, shelfHeight = 0;
 };

@@ -25,31 +25,32 @@
 class cGlyphFace;
 class cGlyphAtlas;
 
-class cTextFont {
- public:
-  // Null when no file serves the face or the height is not positive.
-  static std::unique_ptr<cTextFont> Create(cGpuDevice& device, const char* face, int cellHeight,
-                                           int weight);
-  ~cTextFont();
-  cTextFont(const cTextFont&) = delete;
-  cTextFont& operator=(const cTextFont&) = delete;
+class cTextFont
+{
+  public:
+    // Null when no file serves the face or the height is not positive.
+    static std::unique_ptr<cTextFont> Create(cGpuDevice& device, const char* face, int cellHeight,
+                                             int weight);
+    ~cTextFont();
+    cTextFont(const cTextFont&) = delete;
+    cTextFont& operator=(const cTextFont&) = delete;
 
-  // Rasterises the given characters ahead of their first draw.
-  void Preload(const char* characters);
-  void DrawText(const char* text, const sRect& rect, uint32_t format, uint32_t argb);
-  void DrawText(const wchar_t* text, const sRect& rect, uint32_t format, uint32_t argb);
+    // Rasterises the given characters ahead of their first draw.
+    void Preload(const char* characters);
+    void DrawText(const char* text, const sRect& rect, uint32_t format, uint32_t argb);
+    void DrawText(const wchar_t* text, const sRect& rect, uint32_t format, uint32_t argb);
 
-  void OnLostDevice();
-  void OnResetDevice();
+    void OnLostDevice();
+    void OnResetDevice();
 
-  int GetCellHeight() const;
+    int GetCellHeight() const;
 
- private:
-  cTextFont(cGpuDevice& device, std::unique_ptr<cGlyphFace> face);
-  void Draw(std::u32string_view text, const sRect& rect, uint32_t format, uint32_t argb);
+  private:
+    cTextFont(cGpuDevice& device, std::unique_ptr<cGlyphFace> face);
+    void Draw(std::u32string_view text, const sRect& rect, uint32_t format, uint32_t argb);
 
-  cGpuDevice& device;
-  std::unique_ptr<cGlyphFace> face;
-  std::unique_ptr<cGlyphAtlas> atlas;
-  std::unique_ptr<cGpuSpriteBatch> batch;
+    cGpuDevice& device;
+    std::unique_ptr<cGlyphFace> face;
+    std::unique_ptr<cGlyphAtlas> atlas;
+    std::unique_ptr<cGpuSpriteBatch> batch;
 };

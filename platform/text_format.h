@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
-enum eTextFormat : uint32_t {
-  kTextCenter = 0x1,
-  kTextRight = 0x2,
-  kTextVCenter = 0x4,
-  kTextWordBreak = 0x10,
-  kTextNoClip = 0x100,
+enum eTextFormat : uint32_t
+{
+    kTextCenter = 0x1,
+    kTextRight = 0x2,
+    kTextVCenter = 0x4,
+    kTextWordBreak = 0x10,
+    kTextNoClip = 0x100,
 };

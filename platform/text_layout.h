@@ -17,18 +17,20 @@
 
 class cGlyphFace;
 
-struct sTextRect {
-  int left = 0, top = 0, right = 0, bottom = 0;
+struct sTextRect
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-struct sTextLine {
-  size_t begin = 0, end = 0;  // the characters of the line: [begin, end) of the text
-  int x = 0, y = 0;           // the line's top-left corner (y is the cell's top)
-  int width = 0;
+struct sTextLine
+{
+    size_t begin = 0, end = 0; // the characters of the line: [begin, end) of the text
+    int x = 0, y = 0;          // the line's top-left corner (y is the cell's top)
+    int width = 0;
 };
 
-std::vector<sTextLine> LayOutText(std::u32string_view text, const sTextRect& rect,
-                                  uint32_t format, cGlyphFace& face);
+std::vector<sTextLine> LayOutText(std::u32string_view text, const sTextRect& rect, uint32_t format,
+                                  cGlyphFace& face);
 
 // Narrow text is UTF-8; a malformed byte stands for itself.
 std::u32string DecodeUtf8(const char* text);

@@ -132,15 +132,17 @@ TEST(Language, NamesCompareExactly)
 
 } // namespace
 
-namespace {
+namespace
+{
 
-TEST(Language, ReadsTheGamesLanguageFile) {
-  cLanguage table;
-  table.Load(DORVEK_RUN_DIR "\\data\\language.lang");
-  ASSERT_GT(table.GetEntryCount(), 40);
-  EXPECT_STREQ(table.Get("__LANG__"), L"eng");
-  EXPECT_STREQ(table.Get("Anonymus"), L"Anonymous");
-  EXPECT_STREQ(table.Get("Welcome"), L"Welcome");
+TEST(Language, ReadsTheGamesLanguageFile)
+{
+    cLanguage table;
+    table.Load(DORVEK_RUN_DIR "\\data\\language.lang");
+    ASSERT_GT(table.GetEntryCount(), 40);
+    EXPECT_STREQ(table.Get("__LANG__"), L"eng");
+    EXPECT_STREQ(table.Get("Anonymus"), L"Anonymous");
+    EXPECT_STREQ(table.Get("Welcome"), L"Welcome");
 }
 
-}  // namespace
+} // namespace

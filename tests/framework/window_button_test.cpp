@@ -5,182 +5,205 @@
 #include "support/headless_renderer.h"
 #include "support/menu_sounds.h"
 
-namespace {
+namespace
+{
 
-class WindowButton : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(renderer.IsReady());
-    g_HoveredButton = nullptr;
-  }
+class WindowButton : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(renderer.IsReady());
+        g_HoveredButton = nullptr;
+    }
 
-  static cWindowButton* Make(int x, int y, int size = 64) {
-    return new cWindowButton(x, y, size, size, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0,
-                             0, 0, 0);
-  }
+    static cWindowButton* Make(int x, int y, int size = 64)
+    {
+        return new cWindowButton(x, y, size, size, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0,
+                                 0);
+    }
 
-  cHeadlessRenderer renderer;
-  cMenuSounds sounds;
+    cHeadlessRenderer renderer;
+    cMenuSounds sounds;
 };
 
 int g_Clicks = 0;
 cWindowButton* g_Clicked = nullptr;
-void CountClick(cWindowButton* button) {
-  ++g_Clicks;
-  g_Clicked = button;
+void CountClick(cWindowButton* button)
+{
+    ++g_Clicks;
+    g_Clicked = button;
 }
 
-TEST_F(WindowButton, InsideIsStrictOnAllFourSides) {
-  std::unique_ptr<cWindowButton> button(Make(100, 100));
-  const struct {
-    int x, y;
-    bool inside;
-  } cases[] = {{100, 120, false}, {164, 120, false}, {120, 100, false}, {120, 164, false},
-               {101, 101, true},  {163, 163, true},  {132, 132, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    EXPECT_EQ(button->HitTest(c.x, c.y, 0), c.inside);
-    EXPECT_EQ(button->GetState(), c.inside ? kButtonHovered : kButtonNormal);
-  }
+TEST_F(WindowButton, InsideIsStrictOnAllFourSides)
+{
+    std::unique_ptr<cWindowButton> button(Make(100, 100));
+    const struct
+    {
+        int x, y;
+        bool inside;
+    } cases[] = {{100, 120, false}, {164, 120, false}, {120, 100, false}, {120, 164, false},
+                 {101, 101, true},  {163, 163, true},  {132, 132, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(button->HitTest(c.x, c.y, 0), c.inside);
+        EXPECT_EQ(button->GetState(), c.inside ? kButtonHovered : kButtonNormal);
+    }
 }
 
-TEST_F(WindowButton, HiddenOrDisabledButtonsIgnoreTheCursor) {
-  std::unique_ptr<cWindowButton> button(Make(100, 100));
-  for (uint8_t flags : {uint8_t(kWindowHidden), uint8_t(kWindowDisabled)}) {
-    button->flags = flags;
+TEST_F(WindowButton, HiddenOrDisabledButtonsIgnoreTheCursor)
+{
+    std::unique_ptr<cWindowButton> button(Make(100, 100));
+    for (uint8_t flags : {uint8_t(kWindowHidden), uint8_t(kWindowDisabled)})
+    {
+        button->flags = flags;
+        button->callback = CountClick;
+        g_Clicks = 0;
+        EXPECT_FALSE(button->HitTest(120, 120, 1));
+        EXPECT_EQ(button->GetState(), kButtonNormal);
+        EXPECT_EQ(g_Clicks, 0);
+    }
+    EXPECT_EQ(sounds.Heard().moves + sounds.Heard().selects, 0);
+}
+
+TEST_F(WindowButton, HoverSoundsOncePerEntryAndClickSoundsOnce)
+{
+    std::unique_ptr<cWindowButton> button(Make(100, 100));
     button->callback = CountClick;
     g_Clicks = 0;
-    EXPECT_FALSE(button->HitTest(120, 120, 1));
-    EXPECT_EQ(button->GetState(), kButtonNormal);
-    EXPECT_EQ(g_Clicks, 0);
-  }
-  EXPECT_EQ(sounds.Heard().moves + sounds.Heard().selects, 0);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(button->HitTest(120, 120, 0));
+    EXPECT_EQ(sounds.Heard().moves, 1);
+    EXPECT_EQ(g_HoveredButton, button.get());
+
+    EXPECT_FALSE(button->HitTest(10, 10, 0));
+    EXPECT_EQ(g_HoveredButton, nullptr);
+    EXPECT_TRUE(button->HitTest(120, 120, 0));
+    EXPECT_EQ(sounds.Heard().moves, 2);
+
+    EXPECT_TRUE(button->HitTest(120, 120, 1));
+    const sMenuSoundCount heard = sounds.Heard();
+    EXPECT_EQ(heard.moves, 2);
+    EXPECT_EQ(heard.selects, 1);
+    EXPECT_EQ(g_Clicks, 1);
+    EXPECT_EQ(g_Clicked, button.get());
+    EXPECT_EQ(button->GetState(), kButtonHovered);
 }
 
-TEST_F(WindowButton, HoverSoundsOncePerEntryAndClickSoundsOnce) {
-  std::unique_ptr<cWindowButton> button(Make(100, 100));
-  button->callback = CountClick;
-  g_Clicks = 0;
-  for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(button->HitTest(120, 120, 0));
-  EXPECT_EQ(sounds.Heard().moves, 1);
-  EXPECT_EQ(g_HoveredButton, button.get());
-
-  EXPECT_FALSE(button->HitTest(10, 10, 0));
-  EXPECT_EQ(g_HoveredButton, nullptr);
-  EXPECT_TRUE(button->HitTest(120, 120, 0));
-  EXPECT_EQ(sounds.Heard().moves, 2);
-
-  EXPECT_TRUE(button->HitTest(120, 120, 1));
-  const sMenuSoundCount heard = sounds.Heard();
-  EXPECT_EQ(heard.moves, 2);
-  EXPECT_EQ(heard.selects, 1);
-  EXPECT_EQ(g_Clicks, 1);
-  EXPECT_EQ(g_Clicked, button.get());
-  EXPECT_EQ(button->GetState(), kButtonHovered);
+TEST_F(WindowButton, ClickWithoutCallbackStillSounds)
+{
+    std::unique_ptr<cWindowButton> button(Make(100, 100));
+    EXPECT_TRUE(button->HitTest(120, 120, 1));
+    EXPECT_EQ(sounds.Heard().selects, 1);
+    // A click does not make the button the hovered one.
+    EXPECT_EQ(g_HoveredButton, nullptr);
 }
 
-TEST_F(WindowButton, ClickWithoutCallbackStillSounds) {
-  std::unique_ptr<cWindowButton> button(Make(100, 100));
-  EXPECT_TRUE(button->HitTest(120, 120, 1));
-  EXPECT_EQ(sounds.Heard().selects, 1);
-  // A click does not make the button the hovered one.
-  EXPECT_EQ(g_HoveredButton, nullptr);
+TEST_F(WindowButton, OverlappingButtonsTakeTheHoverFromEachOther)
+{
+    std::unique_ptr<cWindowButton> a(Make(100, 100)), b(Make(120, 120));
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        EXPECT_TRUE(a->HitTest(130, 130, 0));
+        EXPECT_TRUE(b->HitTest(130, 130, 0));
+    }
+    EXPECT_EQ(sounds.Heard().moves, 6);
+    EXPECT_EQ(a->GetState(), kButtonHovered);
+    EXPECT_EQ(b->GetState(), kButtonHovered);
+    EXPECT_EQ(g_HoveredButton, b.get());
 }
 
-TEST_F(WindowButton, OverlappingButtonsTakeTheHoverFromEachOther) {
-  std::unique_ptr<cWindowButton> a(Make(100, 100)), b(Make(120, 120));
-  for (int frame = 0; frame < 3; ++frame) {
-    EXPECT_TRUE(a->HitTest(130, 130, 0));
-    EXPECT_TRUE(b->HitTest(130, 130, 0));
-  }
-  EXPECT_EQ(sounds.Heard().moves, 6);
-  EXPECT_EQ(a->GetState(), kButtonHovered);
-  EXPECT_EQ(b->GetState(), kButtonHovered);
-  EXPECT_EQ(g_HoveredButton, b.get());
+TEST_F(WindowButton, ToggleFlipsBetweenNormalAndChecked)
+{
+    std::unique_ptr<cWindowButton> box(Make(100, 100));
+    box->toggle = 1;
+    box->HitTest(120, 120, 1);
+    EXPECT_EQ(box->GetState(), kButtonPressed);
+    box->HitTest(10, 10, 0); // away: stays checked
+    EXPECT_EQ(box->GetState(), kButtonPressed);
+    box->HitTest(120, 120, 0);
+    EXPECT_EQ(box->GetState(), kButtonHovered);
+    box->HitTest(120, 120, 1);
+    EXPECT_EQ(box->GetState(), kButtonNormal);
+    box->HitTest(10, 10, 0);
+    EXPECT_EQ(box->GetState(), kButtonNormal);
+
+    // Focused by a screen (saved state 1), a click unchecks rather than checks.
+    box->SetState(kButtonHovered);
+    box->HitTest(120, 120, 1);
+    EXPECT_EQ(box->GetState(), kButtonNormal);
 }
 
-TEST_F(WindowButton, ToggleFlipsBetweenNormalAndChecked) {
-  std::unique_ptr<cWindowButton> box(Make(100, 100));
-  box->toggle = 1;
-  box->HitTest(120, 120, 1);
-  EXPECT_EQ(box->GetState(), kButtonPressed);
-  box->HitTest(10, 10, 0);  // away: stays checked
-  EXPECT_EQ(box->GetState(), kButtonPressed);
-  box->HitTest(120, 120, 0);
-  EXPECT_EQ(box->GetState(), kButtonHovered);
-  box->HitTest(120, 120, 1);
-  EXPECT_EQ(box->GetState(), kButtonNormal);
-  box->HitTest(10, 10, 0);
-  EXPECT_EQ(box->GetState(), kButtonNormal);
+TEST_F(WindowButton, FocusMovesToEnabledNeighboursOnly)
+{
+    std::unique_ptr<cWindowButton> a(Make(100, 100)), b(Make(100, 200)), c(Make(200, 100));
+    cWindowButton::Link(a.get(), b.get(), kDown, 1);
+    cWindowButton::Link(a.get(), c.get(), kRight, 0);
+    a->SetState(kButtonHovered);
 
-  // Focused by a screen (saved state 1), a click unchecks rather than checks.
-  box->SetState(kButtonHovered);
-  box->HitTest(120, 120, 1);
-  EXPECT_EQ(box->GetState(), kButtonNormal);
+    EXPECT_EQ(a->MoveFocus(kDown), b.get());
+    EXPECT_EQ(b->GetState(), kButtonHovered);
+    EXPECT_EQ(a->GetState(), kButtonNormal);
+    EXPECT_EQ(g_HoveredButton, b.get());
+    EXPECT_EQ(sounds.Heard().moves, 1);
+    EXPECT_EQ(b->MoveFocus(kUp), a.get());   // the mutual link
+    EXPECT_EQ(c->MoveFocus(kLeft), c.get()); // not mutual
+    EXPECT_EQ(a->MoveFocus(kLeft), a.get()); // no neighbour
+    EXPECT_EQ(a->MoveFocus(7), a.get());     // no such direction
+
+    c->flags = kWindowDisabled;
+    EXPECT_EQ(a->MoveFocus(kRight), a.get());
+    EXPECT_EQ(a->GetState(), kButtonHovered);
+    EXPECT_EQ(sounds.Heard().moves, 2); // only the move back to a
 }
 
-TEST_F(WindowButton, FocusMovesToEnabledNeighboursOnly) {
-  std::unique_ptr<cWindowButton> a(Make(100, 100)), b(Make(100, 200)), c(Make(200, 100));
-  cWindowButton::Link(a.get(), b.get(), kDown, 1);
-  cWindowButton::Link(a.get(), c.get(), kRight, 0);
-  a->SetState(kButtonHovered);
+TEST_F(WindowButton, StatesAndStylesOutsideTheirRangeAreIgnored)
+{
+    std::unique_ptr<cWindowButton> button(Make(100, 100));
+    button->SetState(2);
+    button->flags = kWindowDisabled;
+    button->SetState(0);
+    EXPECT_EQ(button->GetState(), 2);
+    button->flags = 0;
+    button->SetState(4);
+    button->SetState(-1);
+    EXPECT_EQ(button->GetState(), 2);
 
-  EXPECT_EQ(a->MoveFocus(kDown), b.get());
-  EXPECT_EQ(b->GetState(), kButtonHovered);
-  EXPECT_EQ(a->GetState(), kButtonNormal);
-  EXPECT_EQ(g_HoveredButton, b.get());
-  EXPECT_EQ(sounds.Heard().moves, 1);
-  EXPECT_EQ(b->MoveFocus(kUp), a.get());  // the mutual link
-  EXPECT_EQ(c->MoveFocus(kLeft), c.get());  // not mutual
-  EXPECT_EQ(a->MoveFocus(kLeft), a.get());  // no neighbour
-  EXPECT_EQ(a->MoveFocus(7), a.get());      // no such direction
-
-  c->flags = kWindowDisabled;
-  EXPECT_EQ(a->MoveFocus(kRight), a.get());
-  EXPECT_EQ(a->GetState(), kButtonHovered);
-  EXPECT_EQ(sounds.Heard().moves, 2);  // only the move back to a
+    button->SetFont(3, cWindowButton::kAllStates);
+    button->SetTextColour(0xFF930101, 1);
+    button->SetTextFormat(0x15, 9);
+    for (int s = 0; s < 4; ++s)
+    {
+        EXPECT_EQ(button->GetStyle(s).fontSlot, 3);
+        EXPECT_EQ(button->GetStyle(s).colour, s == 1 ? 0xFF930101u : 0xFFFFFFFFu);
+        EXPECT_EQ(button->GetStyle(s).format, 5u);
+    }
 }
 
-TEST_F(WindowButton, StatesAndStylesOutsideTheirRangeAreIgnored) {
-  std::unique_ptr<cWindowButton> button(Make(100, 100));
-  button->SetState(2);
-  button->flags = kWindowDisabled;
-  button->SetState(0);
-  EXPECT_EQ(button->GetState(), 2);
-  button->flags = 0;
-  button->SetState(4);
-  button->SetState(-1);
-  EXPECT_EQ(button->GetState(), 2);
-
-  button->SetFont(3, cWindowButton::kAllStates);
-  button->SetTextColour(0xFF930101, 1);
-  button->SetTextFormat(0x15, 9);
-  for (int s = 0; s < 4; ++s) {
-    EXPECT_EQ(button->GetStyle(s).fontSlot, 3);
-    EXPECT_EQ(button->GetStyle(s).colour, s == 1 ? 0xFF930101u : 0xFFFFFFFFu);
-    EXPECT_EQ(button->GetStyle(s).format, 5u);
-  }
+TEST_F(WindowButton, EachStateDrawsItsOwnCornerOfTheAtlas)
+{
+    // An atlas of four 32×32 colour cells: red, green, blue, white.
+    auto atlas = MakeTexture(renderer.Device(), 128, 32,
+                             [](uint32_t x, uint32_t)
+                             {
+                                 const uint32_t colours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+                                 return colours[x / 32];
+                             });
+    cWindowButton button(100, 100, 32, 32, nullptr, atlas.get(), atlas.get(), atlas.get(), 0, 0, 32, 0, 64, 0,
+                         96, 0);
+    const uint32_t expected[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    for (int s = 0; s < 4; ++s)
+    {
+        SCOPED_TRACE(s);
+        button.SetState(s);
+        const sGpuPixels frame = renderer.DrawFrame([&] { button.Draw(); });
+        EXPECT_EQ(frame.At(100, 100) & 0xFFFFFF, expected[s]);
+        EXPECT_EQ(frame.At(131, 131) & 0xFFFFFF, expected[s]);
+        EXPECT_EQ(frame.At(132, 116) & 0xFFFFFF, 0u);
+    }
+    button.flags = kWindowHidden;
+    EXPECT_EQ(renderer.DrawFrame([&] { button.Draw(); }).At(116, 116) & 0xFFFFFF, 0u);
 }
 
-TEST_F(WindowButton, EachStateDrawsItsOwnCornerOfTheAtlas) {
-  // An atlas of four 32×32 colour cells: red, green, blue, white.
-  auto atlas = MakeTexture(renderer.Device(), 128, 32, [](uint32_t x, uint32_t) {
-    const uint32_t colours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
-    return colours[x / 32];
-  });
-  cWindowButton button(100, 100, 32, 32, nullptr, atlas.get(), atlas.get(), atlas.get(), 0, 0, 32,
-                       0, 64, 0, 96, 0);
-  const uint32_t expected[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
-  for (int s = 0; s < 4; ++s) {
-    SCOPED_TRACE(s);
-    button.SetState(s);
-    const sGpuPixels frame = renderer.DrawFrame([&] { button.Draw(); });
-    EXPECT_EQ(frame.At(100, 100) & 0xFFFFFF, expected[s]);
-    EXPECT_EQ(frame.At(131, 131) & 0xFFFFFF, expected[s]);
-    EXPECT_EQ(frame.At(132, 116) & 0xFFFFFF, 0u);
-  }
-  button.flags = kWindowHidden;
-  EXPECT_EQ(renderer.DrawFrame([&] { button.Draw(); }).At(116, 116) & 0xFFFFFF, 0u);
-}
-
-}  // namespace
+} // namespace

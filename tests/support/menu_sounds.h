@@ -7,24 +7,26 @@
 
 #include "framework/sound_manager.h"
 
-struct sMenuSoundCount {
-  int moves = 0;
-  int selects = 0;
+struct sMenuSoundCount
+{
+    int moves = 0;
+    int selects = 0;
 };
 
-class cMenuSounds {
- public:
-  // Installs itself as g_SoundManager until destroyed.
-  cMenuSounds();
-  ~cMenuSounds();
-  cMenuSounds(const cMenuSounds&) = delete;
-  cMenuSounds& operator=(const cMenuSounds&) = delete;
+class cMenuSounds
+{
+  public:
+    // Installs itself as g_SoundManager until destroyed.
+    cMenuSounds();
+    ~cMenuSounds();
+    cMenuSounds(const cMenuSounds&) = delete;
+    cMenuSounds& operator=(const cMenuSounds&) = delete;
 
-  // How many of each sound have been started so far.
-  sMenuSoundCount Heard();
+    // How many of each sound have been started so far.
+    sMenuSoundCount Heard();
 
- private:
-  std::filesystem::path folder;
-  std::shared_ptr<cAudioDevice> device;
-  std::unique_ptr<cSoundManager> sounds;
+  private:
+    std::filesystem::path folder;
+    std::shared_ptr<cAudioDevice> device;
+    std::unique_ptr<cSoundManager> sounds;
 };
