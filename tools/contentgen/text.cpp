@@ -118,6 +118,10 @@ int LineCount(const sTextStyle& style, std::string_view text, double width) {
 
 void DrawText(cairo_t* cr, const sTextStyle& style, std::string_view text, double x, double y, double width) {
   tLayout layout = MakeLayout(style, text, width);
+  // Only the shipped fonts are available, so a character they lack would
+  // silently vanish from the picture: refuse it instead.
+  if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0)
+    throw std::runtime_error(std::string("\"") + std::string(text) + "\" has characters " + style.face + " lacks");
   pango_cairo_update_layout(cr, layout.get());
   PangoRectangle logical;
   pango_layout_get_extents(layout.get(), nullptr, &logical);

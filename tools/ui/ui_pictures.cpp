@@ -27,6 +27,12 @@ const std::vector<sUiPicture>& UiPictures() {
       {"achievements", PaintAchievements},
       {"final_win", PaintFinalWin},
       {"olvaren_logo", PaintOlvarenLogo},
+      {"monster_info_01", PaintMonsterInfo01},
+      {"monster_info_02", PaintMonsterInfo02},
+      {"monster_info_03", PaintMonsterInfo03},
+      {"tutorials", PaintTutorials},
+      {"texts", PaintTexts},
+      {"texts2", PaintTexts2},
   };
   return pictures;
 }

@@ -39,5 +39,11 @@ void PaintMonsterInfoFrame(const std::string& path);
 void PaintAchievements(const std::string& path);
 void PaintFinalWin(const std::string& path);
 void PaintOlvarenLogo(const std::string& path);
+void PaintMonsterInfo01(const std::string& path);
+void PaintMonsterInfo02(const std::string& path);
+void PaintMonsterInfo03(const std::string& path);
+void PaintTutorials(const std::string& path);
+void PaintTexts(const std::string& path);
+void PaintTexts2(const std::string& path);
 
 }  // namespace ui

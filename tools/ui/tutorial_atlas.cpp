@@ -1,0 +1,58 @@
+#include "tools/ui/tutorial_atlas.h"
+
+namespace ui {
+
+const std::vector<sLessonPanel>& LessonPanels() {
+  static const std::vector<sLessonPanel> panels = {
+      {8, {"step 8", 480, 716, 512, 222}, 250, 180, 67, 83,
+       "Click anywhere on the wall: your marker runs along the border to that spot."},
+      {10, {"step 10", 0, 716, 474, 190}, 204, 148, 67, -1,
+       "Well done! Now hold the left mouse button and move the mouse to steer the marker off the wall."},
+      {11, {"step 11", 498, 952, 476, 134}, 237, 92, 67, -1,
+       "Leave the wall and follow the dotted path back to the wall to cut off land."},
+      {12, {"step 12", 0, 918, 474, 164}, 236, 122, 67, -1,
+       "Use the arrow keys or W A S D to leave the wall. Follow the dotted path back to the wall."},
+      {13, {"step 13", 484, 0, 410, 140}, 204, 100, 67, 91,
+       "Land captured! You always take the smaller part of the field."},
+      {14, {"step 14", 0, 1093, 424, 134}, 179, 92, 67, -1,
+       "Glowing parts of the picture are targets. Capture them all to finish a stage."},
+      {15, {"step 15", 0, 150, 356, 140}, 129, 98, 67, -1, "Now capture the glowing stones on the right."},
+      {16, {"step 16", 366, 150, 418, 140}, 144, 100, 67, -1,
+       "Excellent! The number at the bottom right shows how much of the targets you own."},
+      {17, {"step 17", 0, 1365, 476, 194}, 205, 152, 67, -1,
+       "Beware of dragons! If one touches your line while you draw, you lose a life."},
+      {18, {"step 18", 0, 305, 356, 158}, 129, 116, 67, -1,
+       "Shut the dragon into the smaller part along the path."},
+      {19, {"step 19", 456, 306, 550, 160}, 215, 113, 67, -1, "Caught! Every monster you capture earns points."},
+      {20, {"step 20", 0, 481, 540, 222}, 237, 180, 67, -1,
+       "Towers shoot at you while you draw a line. Enclose a tower to destroy it."},
+      {21, {"step 21", 496, 1099, 528, 190}, 231, 148, 67, -1,
+       "Keep your lines short near towers. Now capture the tower!"},
+      {22, {"step 22", 0, 0, 480, 128}, 191, 91, 67, -1, "The tower is destroyed."},
+      {23, {"step 23", 496, 1302, 528, 190}, 215, 148, 67, -1,
+       "Power-ups appear on the field. Capture one to use it!"},
+      {24, {"step 24", 576, 482, 418, 158}, 156, 121, 67, -1,
+       "Each power-up has its own gift: speed, a life, frozen enemies, more time..."},
+      {25, {"step 25", 0, 1718, 476, 274}, 205, 232, 67, -1,
+       "Mind the clock at the bottom left: when it runs out, the stage is lost. Every hit costs one of your "
+       "lives. Finish a stage without losing one for a perfect bonus, and capture more than 97 % of the field "
+       "to win it at once."},
+      {26, {"step 26", 480, 1506, 544, 190}, 216, 148, 67, -1,
+       "Now finish the picture: capture the last glowing targets."},
+      {27, {"step 27", 0, 1571, 476, 132}, 76, 90, 325, -1, "You are ready, brave knight!"},
+      {0, {"hint", 0, 1238, 424, 114}, -1, -1, 0, -1,
+       "Tip: the marker runs along the walls and along your own line only."},
+  };
+  return panels;
+}
+
+const std::vector<sTutorialButton>& TutorialButtons() {
+  static const std::vector<sTutorialButton> buttons = {
+      {{"next", 933, 7, 67, 30}, {"next hover", 933, 50, 67, 30}, "Next"},
+      {{"play", 913, 97, 87, 30}, {"play hover", 913, 140, 87, 30}, "Play"},
+      {{"menu", 913, 182, 87, 30}, {"menu hover", 913, 225, 87, 30}, "Menu"},
+  };
+  return buttons;
+}
+
+}  // namespace ui

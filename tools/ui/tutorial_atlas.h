@@ -1,0 +1,29 @@
+#pragma once
+// Every rectangle the tutorial cuts from tutorials.tga: the lesson panels of
+// steps 8-27, the on-field hint and the three buttons.
+#include "tools/contentgen/atlas.h"
+
+#include <vector>
+
+namespace ui {
+
+struct sLessonPanel {
+  int step;  // 0 for the on-field hint
+  contentgen::sAtlasRect rect;
+  // The next button's (or, at step 27, the menu and play buttons') place
+  // relative to the panel's top-left; the text keeps clear of it. x < 0: none.
+  int buttonX, buttonY, buttonW;
+  // The marker's place on the panel's left edge (a pointer is drawn to it); < 0: none.
+  int pointerY;
+  const char* text;
+};
+
+struct sTutorialButton {
+  contentgen::sAtlasRect normal, hover;
+  const char* word;
+};
+
+const std::vector<sLessonPanel>& LessonPanels();
+const std::vector<sTutorialButton>& TutorialButtons();
+
+}  // namespace ui
