@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/headless_renderer.h"
 
 namespace
@@ -175,6 +177,29 @@ TEST_F(FontManager, TextWritesNoDepth)
     EXPECT_EQ(red, 70);
 }
 
+TEST_F(FontManager, GlyphsSpillOntoFurtherAtlasPages)
+{
+    // Some 350 glyphs of a 100-pixel font fill several 512 × 512 pages.
+    fonts.AddFont(nullptr, 1, "Baskerville Old Face", 100, 0);
+    std::string many;
+    for (char32_t c = 0x21; c < 0x180; ++c)
+    {
+        if (c >= 0x7F && c < 0xA1)
+            continue;
+        many +=
+            c < 0x80 ? std::string(1, char(c)) : std::string{char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
+    }
+    fonts.GetFont(1)->Preload(many.c_str());
+    const sInk first = FindInk(Frame([] { DrawTextInRect("A", 1, 0, 0xFFFFFFFF, 100, 100, 0, 0, 0); }));
+    const sInk last = FindInk(Frame([] { DrawTextInRect("\xc5\xbe", 1, 0, 0xFFFFFFFF, 600, 100, 0, 0, 0); }));
+    ASSERT_TRUE(first.Any());
+    ASSERT_TRUE(last.Any());
+    EXPECT_GE(first.left, 95); // a capital A may reach a little left of its pen
+    EXPECT_LT(first.right, 200);
+    EXPECT_GE(last.left, 595);
+    EXPECT_LT(last.right, 700);
+}
+
 TEST_F(FontManager, UnusedSlotDrawsNothing)
 {
     const sInk ink = FindInk(Frame([] { DrawTextInRect("nothing", 9, 0, 0xFFFFFFFF, 100, 100, 0, 0, 0); }));
@@ -206,6 +231,8 @@ TEST_F(FontManager, ResetKeepsFontsUnlessTheScaleChanged)
     const sInk ink = FindInk(Frame([] { DrawTextInRect("Moved", 0, 0, 0xFFFFFFFF, 0, 0, 0, 0, 0); }));
     ASSERT_TRUE(ink.Any());
     EXPECT_GE(ink.left, 112); // the letterbox's left edge
+    EXPECT_LE(ink.left, 116);
+    EXPECT_LT(ink.bottom, 19);
 
     cWindow::OverrideDesktopSizeForTests({1024, 768});
     fonts.OnLostDevice();
