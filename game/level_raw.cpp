@@ -34,10 +34,15 @@ class cRecordCursor
         return p ? LittleEndianF32(p) : 0;
     }
 
-    std::string Text(uint32_t length)
+    // A name of `length` bytes. The game uses names as C strings, so a name
+    // ends at its first zero byte, as it always has.
+    std::string Name(uint32_t length)
     {
         const uint8_t* p = Take(length);
-        return p ? std::string(reinterpret_cast<const char*>(p), length) : std::string();
+        if (!p)
+            return std::string();
+        const char* text = reinterpret_cast<const char*>(p);
+        return std::string(text, strnlen(text, length));
     }
 
     // Takes count items of itemSize bytes at once, or fails without
@@ -129,7 +134,7 @@ bool ParseObjects(cRecordCursor& cursor, std::vector<sLevelObject>& objects)
     for (sLevelObject& object : objects)
     {
         uint32_t length = cursor.U32();
-        object.textureName = cursor.Text(length);
+        object.textureName = cursor.Name(length);
         if (cursor.Failed())
             return false;
     }
@@ -143,7 +148,7 @@ std::unique_ptr<sLevelRaw> ParseLevelRecord(const uint8_t* bytes, size_t size)
     cRecordCursor cursor(bytes, size);
     auto raw = std::make_unique<sLevelRaw>();
     uint32_t nameLength = cursor.U32();
-    raw->imageName = cursor.Text(nameLength);
+    raw->imageName = cursor.Name(nameLength);
     raw->timeLimit = cursor.F32();
     if (cursor.Failed() || LevelCompanionName(raw->imageName).empty())
         return nullptr;

@@ -217,6 +217,19 @@ TEST_F(LevelLoaderTest, MalformedFilesLoadNothing)
         EXPECT_EQ(LoadFile(c.file), nullptr) << c.what;
 }
 
+TEST_F(LevelLoaderTest, NamesEndAtTheirFirstZeroByte)
+{
+    cBytes record;
+    record.Name(std::string("a.tga\0.xyz", 10)).F32(100).U8(0).U8(0).U8(0).U32(1);
+    record.Object(300, 250, 0, 0, 0, 0, 0, 0, 0).Name(std::string("t.tga\0\0", 7));
+    auto raw = LoadFile(LevelFile(record.bytes));
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->imageName, "a.tga");
+    EXPECT_EQ(raw->objects[0].textureName, "t.tga");
+    // Without its tail the name has no '.' left.
+    EXPECT_EQ(LoadFile(LevelFile(PlainLevelRecord(std::string("meadow\0.tga", 11)))), nullptr);
+}
+
 TEST_F(LevelLoaderTest, ShortFileAfterAGoodOneDoesNotReuseItsHeader)
 {
     ASSERT_NE(LoadFile(LevelFile(PlainLevelRecord("a.tga"))), nullptr);
