@@ -8,9 +8,9 @@ using L = eButtonLook;
 
 // A normal cell and its hover cell below or beside it, same size.
 void Pair(std::vector<sButtonCell>& cells, const char* name, int x, int y, int hx, int hy, int w, int h,
-          const char* word, L look, double wordX = -1, double wordY = -1) {
-  cells.push_back({{std::string(name), x, y, w, h}, word, look, false, wordX, wordY});
-  cells.push_back({{std::string(name) + " hover", hx, hy, w, h}, word, look, true, wordX, wordY});
+          const char* word, L look, double wordX = -1, double wordY = -1, bool compact = false) {
+  cells.push_back({{std::string(name), x, y, w, h}, word, look, false, wordX, wordY, compact});
+  cells.push_back({{std::string(name) + " hover", hx, hy, w, h}, word, look, true, wordX, wordY, compact});
 }
 
 std::vector<sButtonCell> MakeCells() {
@@ -34,12 +34,12 @@ std::vector<sButtonCell> MakeCells() {
   Pair(c, "change", 359, 288, 359, 335, 110, 46, "Change", L::SmallWord);
   Pair(c, "win continue", 359, 558, 359, 597, 158, 39, "Continue", L::SmallWord);
   // The loss screen's retry (165 x 64) holds the pause screen's (165 x 36,
-  // 12 lower): one word at y 30-32 of the tall cell serves both.
-  Pair(c, "loss retry", 359, 700, 359, 764, 165, 64, "Retry", L::SmallWord, -1, 31);
+  // 12 lower): one word centred in the small cell serves both.
+  Pair(c, "loss retry", 359, 700, 359, 764, 165, 64, "Retry", L::SmallWord, -1, 29, true);
   Pair(c, "back", 359, 829, 359, 869, 172, 40, "Back", L::SmallWord);
   // The loss screen's quit (206 wide) runs into the pause screen's resume:
   // "Quit" stays left of x 534 (the pause quit cell is 175 wide).
-  Pair(c, "loss quit", 359, 909, 359, 949, 206, 40, "Quit", L::SmallWord, 87.5, 20);
+  Pair(c, "loss quit", 359, 909, 359, 949, 206, 40, "Quit", L::SmallWord, 87.5, 20, true);
   Pair(c, "pause resume", 557, 911, 557, 951, 174, 36, "Resume", L::SmallWord, 92, 18);
   c.push_back({{"win title", 557, 0, 466, 64}, "Stage complete!", L::WinTitle, false});
   c.push_back({{"time up title", 557, 64, 466, 58}, "Time is up!", L::LossTitle, false});

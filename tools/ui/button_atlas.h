@@ -28,6 +28,9 @@ struct sButtonCell {
   // Where the word's centre goes, relative to the cell, when not the middle
   // (cells that share pixels with others keep their words apart). < 0 = middle.
   double wordX = -1, wordY = -1;
+  // Cells that hold a smaller cell of another screen (the pause screen's
+  // retry and quit, 36 high) keep word and halo inside that cell too.
+  bool compact = false;
 };
 
 const std::vector<sButtonCell>& ButtonCells();

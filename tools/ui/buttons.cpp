@@ -7,6 +7,7 @@
 #include "tools/ui/ui_pictures.h"
 #include "tools/ui/ui_style.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -32,6 +33,7 @@ void PaintWord(cairo_t* cr, const sButtonCell& cell, double size, bool gems) {
     style.glow = palette::kParchmentLight.WithAlpha(0.55);
     style.glowRadius = 5;
   }
+  if (cell.compact) style.glowRadius = std::min(style.glowRadius, 2.5);
   DrawTextCentred(cr, style, cell.word, cx, cy);
   if (cell.lit && gems) DrawHoverGems(cr, cx, cy, MeasureText(style, cell.word).width, size * 0.22);
 }
@@ -92,7 +94,7 @@ void PaintTitle(cairo_t* cr, const sButtonCell& cell) {
 void PaintButtonCell(cairo_t* cr, const sButtonCell& cell) {
   switch (cell.look) {
     case eButtonLook::MenuWord: PaintWord(cr, cell, 31, true); break;
-    case eButtonLook::SmallWord: PaintWord(cr, cell, WordSize(cell.rect.h), true); break;
+    case eButtonLook::SmallWord: PaintWord(cr, cell, cell.compact ? 23 : WordSize(cell.rect.h), true); break;
     case eButtonLook::YesSeal:
     case eButtonLook::NoSeal:
     case eButtonLook::OkSeal: PaintSeal(cr, cell); break;

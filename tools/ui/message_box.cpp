@@ -12,13 +12,16 @@ using namespace contentgen;
 void PaintMessageBox(const std::string& path) {
   cCanvas canvas(512, 256);
   cairo_t* cr = canvas.Cr();
+  // The bonus panel shows the whole canvas: nothing may reach past x 380.
+  cairo_rectangle(cr, 0, 0, 380, 256);
+  cairo_clip(cr);
   sCardStyle card;
   card.radius = 12;
-  DrawParchmentCard(cr, 3, 3, 366, 242, "messageBox", card);
-  // A header ornament above the text rectangle (which starts at y 67 and is
-  // kept plain), and a thin rule between text and buttons.
-  DrawInkRule(cr, 110, 262, 38, palette::kRed, 1.6);
-  DrawGem(cr, 186, 38, 6, palette::kGold);
+  DrawParchmentCard(cr, 4, 3, 358, 242, "messageBox", card);
+  // A header ornament above the text rectangle, which starts at y 67 and is
+  // kept plain.
+  DrawInkRule(cr, 107, 259, 38, palette::kRed, 1.6);
+  DrawGem(cr, 183, 38, 6, palette::kGold);
   canvas.Save(path);
 }
 

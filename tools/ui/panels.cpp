@@ -169,10 +169,12 @@ void PaintControl(const std::string& path) {
 void PaintGamePaused(const std::string& path) {
   cCanvas canvas(512, 256);
   cairo_t* cr = canvas.Cr();
+  cairo_rectangle(cr, 0, 0, 410, 256);
+  cairo_clip(cr);
   sCardStyle card;
   card.radius = 14;
-  DrawParchmentCard(cr, 4, 4, 396, 242, "game_paused", card);
-  Header(cr, 200, 34, 110);
+  DrawParchmentCard(cr, 4, 4, 386, 242, "game_paused", card);
+  Header(cr, 197, 34, 110);
   canvas.Save(path);
 }
 

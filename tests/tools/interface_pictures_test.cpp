@@ -1,0 +1,146 @@
+// The interface pictures as the game reads them: the HUD's window onto the
+// field, opaque full-screen pictures, panels clear outside the part a screen
+// shows, and every atlas cell filled inside its transparent 1-pixel margin.
+#include "platform/image.h"
+#include "support/content_manifest.h"
+#include "tools/ui/button_atlas.h"
+#include "tools/ui/tutorial_atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct sRect {
+  std::string name;
+  int x, y, w, h;
+};
+
+sImage Load(const std::string& name) {
+  sImage image;
+  std::string path = testsupport::RunDir() + "/textures/" + name + ".tga";
+  EXPECT_EQ(LoadImageFile(path.c_str(), image), eImageResult::Ok) << path;
+  return image;
+}
+
+uint8_t Alpha(const sImage& image, int x, int y) { return uint8_t(image.texels[size_t(y) * image.width + x] >> 24); }
+
+bool Inside(const sRect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
+
+// Each cell must show something, and its outermost ring of pixels must be
+// clear (bilinear sampling at the quad's edge would pull neighbours in),
+// except where the ring lies inside another cell that shares those pixels.
+void ExpectCellsFilledWithinMargins(const std::string& picture, const std::vector<sRect>& cells) {
+  sImage image = Load(picture);
+  if (image.texels.empty()) return;
+  for (const sRect& cell : cells) {
+    int visible = 0, ringFaults = 0;
+    for (int y = cell.y; y < cell.y + cell.h; ++y)
+      for (int x = cell.x; x < cell.x + cell.w; ++x) {
+        uint8_t a = Alpha(image, x, y);
+        bool ring = x == cell.x || y == cell.y || x == cell.x + cell.w - 1 || y == cell.y + cell.h - 1;
+        if (!ring) {
+          visible += a > 0;
+          continue;
+        }
+        bool shared = false;
+        for (const sRect& other : cells) shared = shared || (&other != &cell && Inside(other, x, y));
+        if (!shared && a != 0) ++ringFaults;
+      }
+    EXPECT_GT(visible, cell.w * cell.h / 50) << picture << " " << cell.name << " is (nearly) empty";
+    EXPECT_EQ(ringFaults, 0) << picture << " " << cell.name << " paints over its margin";
+  }
+}
+
+}  // namespace
+
+TEST(InterfacePictures, HudIsClearExactlyOverTheField) {
+  sImage hud = Load("hud");
+  ASSERT_EQ(hud.width, 1024u);
+  int wrong = 0, firstX = -1, firstY = -1;
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) {
+      bool field = x >= 41 && x <= 980 && y >= 35 && y <= 624;
+      if (Alpha(hud, x, y) != (field ? 0 : 255) && wrong++ == 0) {
+        firstX = x;
+        firstY = y;
+      }
+    }
+  EXPECT_EQ(wrong, 0) << "first wrong pixel at (" << firstX << "," << firstY << ")";
+}
+
+TEST(InterfacePictures, FullScreenPicturesAreOpaque) {
+  for (const char* name : {"menu", "achievements", "final_win", "olvaren_logo"}) {
+    sImage image = Load(name);
+    if (image.texels.empty()) continue;
+    int clear = 0;
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1024; ++x) clear += Alpha(image, x, y) != 255;
+    EXPECT_EQ(clear, 0) << name;
+  }
+}
+
+TEST(InterfacePictures, PanelsAreClearOutsideWhatTheGameShows) {
+  // (picture, the used area at the top-left). The bonus panel shows the whole
+  // message box, so its right part must be empty, not merely unused.
+  const struct {
+    const char* name;
+    int w, h;
+  } panels[] = {{"messageBox", 380, 256},   {"story", 820, 512},         {"game_paused", 410, 256},
+                {"you_win", 710, 512},      {"you_lose", 640, 410},      {"high_scores", 286, 170},
+                {"profile_field_1", 191, 19}, {"profile_field_2", 191, 19}, {"profile_field_3", 191, 19},
+                {"button_white", 170, 64},  {"button_white2", 200, 28},  {"monster_info_03", 512, 306}};
+  for (const auto& panel : panels) {
+    sImage image = Load(panel.name);
+    if (image.texels.empty()) continue;
+    int outside = 0;
+    for (int y = 0; y < int(image.height); ++y)
+      for (int x = 0; x < int(image.width); ++x)
+        if ((x >= panel.w || y >= panel.h) && Alpha(image, x, y) != 0) ++outside;
+    EXPECT_EQ(outside, 0) << panel.name;
+  }
+}
+
+TEST(InterfacePictures, ButtonCellsAreFilledWithinTheirMargins) {
+  std::vector<sRect> cells;
+  for (const ui::sButtonCell& c : ui::ButtonCells()) cells.push_back({c.rect.name, c.rect.x, c.rect.y, c.rect.w, c.rect.h});
+  ExpectCellsFilledWithinMargins("buttons", cells);
+  // The pause screen's retry and quit lie inside the loss screen's cells.
+  ExpectCellsFilledWithinMargins("buttons", {{"pause retry", 359, 712, 165, 36}, {"pause retry hover", 359, 776, 165, 36},
+                                             {"pause quit", 359, 911, 175, 36}, {"pause quit hover", 359, 951, 175, 36}});
+  ExpectCellsFilledWithinMargins("buttons_options", {{"plus", 0, 0, 40, 48}, {"plus hover", 0, 48, 40, 48},
+                                                     {"minus", 40, 0, 40, 48}, {"minus hover", 40, 48, 40, 48},
+                                                     {"box", 80, 0, 40, 48}, {"box checked", 80, 48, 40, 48}});
+  ExpectCellsFilledWithinMargins("control", {{"mouse hover", 878, 0, 145, 127}, {"keyboard hover", 878, 128, 145, 127}});
+}
+
+TEST(InterfacePictures, TutorialPanelsAndButtonsAreFilled) {
+  std::vector<sRect> cells;
+  for (const ui::sLessonPanel& p : ui::LessonPanels()) cells.push_back({p.rect.name, p.rect.x, p.rect.y, p.rect.w, p.rect.h});
+  for (const ui::sTutorialButton& b : ui::TutorialButtons()) {
+    cells.push_back({b.normal.name, b.normal.x, b.normal.y, b.normal.w, b.normal.h});
+    cells.push_back({b.hover.name, b.hover.x, b.hover.y, b.hover.w, b.hover.h});
+  }
+  ExpectCellsFilledWithinMargins("tutorials", cells);
+}
+
+TEST(InterfacePictures, PopupsAndMedalsSitWhereTheGameCutsThem) {
+  std::vector<sRect> popups;
+  const int bands[][2] = {{20, 120}, {141, 120}, {265, 120}, {386, 120}, {520, 70},
+                          {596, 70}, {669, 70},  {742, 70},  {814, 70},  {886, 70}};
+  for (int d = 0; d < 4; ++d)
+    for (const auto& b : bands) popups.push_back({"difficulty " + std::to_string(d), 512 * d, b[0], 512, b[1]});
+  ExpectCellsFilledWithinMargins("texts", popups);
+  std::vector<sRect> lines;
+  for (int d = 0; d < 4; ++d)
+    for (int t = 0; t < 6; ++t)
+      lines.push_back({"threshold " + std::to_string(d) + "/" + std::to_string(t), 512 * (d % 2), 298 * (d / 2) + 50 * t + 10, 512, 32});
+  lines.push_back({"extra life", 0, 615, 512, 32});
+  lines.push_back({"perfect", 50, 834, 512, 156});
+  ExpectCellsFilledWithinMargins("texts2", lines);
+  std::vector<sRect> medals;
+  for (int i = 0; i < 12; ++i) medals.push_back({"medal " + std::to_string(i), 64 * i, 768, 64, 64});
+  ExpectCellsFilledWithinMargins("achievements", medals);
+}
