@@ -10,6 +10,8 @@
 #include "tools/ui/ui_pictures.h"
 #include "tools/ui/ui_style.h"
 
+#include <cmath>
+
 namespace ui {
 
 using namespace contentgen;
@@ -105,7 +107,22 @@ void Frame(cairo_t* cr) {
       DrawGem(cr, x, y, 11, palette::kGold);
       GoldStud(cr, x, y, 4);
     }
-  for (double x = 120; x < 1000; x += 130) GoldStud(cr, x, 17, 3.5);
+  for (double x = 120; x < 1000; x += 130)
+    if (std::fabs(x - 512) > 110) GoldStud(cr, x, 17, 3.5);
+  // A gold cartouche on the top rail carrying the game's name.
+  RoundedRectPath(cr, 432, 4, 160, 27, 13.5);
+  FillStitchedLeather(cr, "hud cartouche", 3);
+  RoundedRectPath(cr, 432, 4, 160, 27, 13.5);
+  StrokeGold(cr, 2.5);
+  sTextStyle name;
+  name.face = kScriptFace;
+  name.size = 24;
+  name.fill = palette::kHudCream;
+  name.fillBottom = palette::kBorderTan;
+  name.shadow = 1.5;
+  DrawTextCentred(cr, name, "Dorvek", 512, 18);
+  DrawGem(cr, 452, 17.5, 5, palette::kGold);
+  DrawGem(cr, 572, 17.5, 5, palette::kGold);
   for (double y = 110; y < 620; y += 130) {
     GoldStud(cr, 20, y, 3.5);
     GoldStud(cr, 1003, y, 3.5);
