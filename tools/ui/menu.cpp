@@ -20,6 +20,18 @@ void PaintDuskScene(cairo_t* cr) {
           {{0, palette::kNight}, {230, palette::kDuskTop}, {420, palette::kDuskMid}, {540, palette::kDuskGlow},
            {600, sColour::Hex(0xF6C77A)}});
   DrawStars(cr, 1024, 380, 170, "menu stars");
+  // A pale crescent rising over the east, between the scroll's ropes.
+  DrawGlow(cr, 760, 92, 70, sColour::Hex(0xE8E4FF, 0.25));
+  cairo_push_group(cr);
+  cairo_arc(cr, 760, 92, 22, 0, 6.2832);
+  SetSource(cr, sColour::Hex(0xF4EED8));
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_arc(cr, 771, 86, 20, 0, 6.2832);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
   DrawGlow(cr, 250, 575, 330, sColour::Hex(0xFFC36E, 0.55));
   DrawClouds(cr, 1024, 300, 520, sColour::Hex(0xF2A65E, 0.85), "menu clouds");
   DrawGlow(cr, 250, 585, 60, sColour::Hex(0xFFF0C0, 0.9));
@@ -36,10 +48,31 @@ void PaintDuskScene(cairo_t* cr) {
   SetSource(cr, sColour::Hex(0x24172A));
   cairo_fill(cr);
   DrawCastle(cr, 285, 612, 0.95, sColour::Hex(0x1D1322), sColour::Hex(0xFFD27A), sColour::Hex(0xE8A060, 0.8));
+  // Birds heading home over the castle.
+  SetSource(cr, sColour::Hex(0x1D1322));
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const double birds[][3] = {{420, 300, 7}, {440, 290, 5}, {405, 318, 5}, {458, 305, 4}};
+  for (const auto& b : birds) {
+    cairo_move_to(cr, b[0] - b[2], b[1] - b[2] * 0.4);
+    cairo_curve_to(cr, b[0] - b[2] * 0.5, b[1] - b[2] * 0.7, b[0] - b[2] * 0.2, b[1] - b[2] * 0.3, b[0], b[1]);
+    cairo_curve_to(cr, b[0] + b[2] * 0.2, b[1] - b[2] * 0.3, b[0] + b[2] * 0.5, b[1] - b[2] * 0.7, b[0] + b[2],
+                   b[1] - b[2] * 0.4);
+    cairo_stroke(cr);
+  }
+  // Evening mist at the castle's feet.
+  DrawClouds(cr, 1024, 590, 690, sColour::Hex(0xB08AA0, 0.35), "menu mist");
   // Foreground hills and pines.
   DrawRange(cr, 1024, 715, 50, 140, 768, sColour::Hex(0x160E19), "menu foreground");
   DrawPines(cr, -20, 180, 742, 120, sColour::Hex(0x0E0910), "menu pines left");
   DrawPines(cr, 430, 520, 748, 90, sColour::Hex(0x0E0910), "menu pines mid");
+  // Vignette: the corners sink into the dusk, the eye goes to the middle.
+  cairo_pattern_t* v = cairo_pattern_create_radial(512, 400, 300, 512, 400, 760);
+  cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(v, 1, 0.02, 0.01, 0.04, 0.55);
+  cairo_set_source(cr, v);
+  cairo_paint(cr);
+  cairo_pattern_destroy(v);
 }
 
 void PaintTitle(cairo_t* cr) {
