@@ -67,6 +67,29 @@ void Frame(cairo_t* cr) {
   cairo_set_source_surface(cr, wood, 0, 0);
   cairo_paint(cr);
   cairo_surface_destroy(wood);
+  // The side stiles run upright, their grain vertical, butted against the
+  // top rail and the bottom board.
+  for (double x0 : {0.0, kFieldRight + 2}) {
+    double w = x0 == 0 ? kFieldLeft - 2 : 1024 - x0;
+    cairo_surface_t* stile = MakeWood(600, int(w) + 2, x0 == 0 ? "hud left stile" : "hud right stile");
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, kFieldTop - 2, w, kFieldBottom - kFieldTop + 4);
+    cairo_clip(cr);
+    cairo_translate(cr, x0 + w, kFieldTop - 2);
+    cairo_rotate(cr, 3.14159265358979 / 2);
+    cairo_set_source_surface(cr, stile, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(stile);
+    // Joint lines where the stile meets the rails.
+    SetSource(cr, palette::kInk.WithAlpha(0.8));
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, x0, kFieldTop - 2.5);
+    cairo_line_to(cr, x0 + w, kFieldTop - 2.5);
+    cairo_move_to(cr, x0, kFieldBottom + 2.5);
+    cairo_line_to(cr, x0 + w, kFieldBottom + 2.5);
+    cairo_stroke(cr);
+  }
   // Darker than raw wood: old, oiled, so the field's colours lead.
   SetSource(cr, palette::kInk.WithAlpha(0.3));
   cairo_paint(cr);
