@@ -317,4 +317,70 @@ void DrawFlag(cairo_t* cr, double cx, double cy, double s, const sColour& colour
   FillInked(cr, colour);
 }
 
+void DrawMouse(cairo_t* cr, double cx, double cy, double s, const sColour& body) {
+  // A mouse with its left button inked red; s is its height.
+  double w = s * 0.7, h = s;
+  RoundedRectPath(cr, cx - w / 2, cy - h / 2, w, h, w / 2);
+  FillInked(cr, body);
+  double split = cy - h * 0.12;
+  cairo_move_to(cr, cx - w / 2, split);
+  cairo_line_to(cr, cx + w / 2, split);
+  cairo_move_to(cr, cx, cy - h / 2);
+  cairo_line_to(cr, cx, split);
+  SetSource(cr, palette::kInk);
+  cairo_set_line_width(cr, std::max(1.0, s * 0.03));
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx - 1, split - 1);
+  cairo_line_to(cr, cx - w / 2 + 1, split - 1);
+  cairo_curve_to(cr, cx - w / 2 + 1, cy - h * 0.4, cx - w * 0.3, cy - h / 2 + 1, cx - 1, cy - h / 2 + 1);
+  cairo_close_path(cr);
+  SetSource(cr, palette::kRedBright);
+  cairo_fill(cr);
+}
+
+void DrawArrowKeys(cairo_t* cr, double cx, double cy, double s, const sColour& keys) {
+  // Four arrow keys in a T; s is the width of the three bottom keys.
+  double k = s / 3.3, gap = k * 0.15;
+  const double place[][3] = {{0, -1, -90}, {-1, 0, 180}, {0, 0, 90}, {1, 0, 0}};
+  for (const auto& p : place) {
+    double x = cx + p[0] * (k + gap), y = cy + (p[1] + 0.5) * (k + gap);
+    RoundedRectPath(cr, x - k / 2, y - k / 2, k, k, k * 0.18);
+    FillInked(cr, keys);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, p[2] * kPi / 180);
+    cairo_move_to(cr, k * 0.24, 0);
+    cairo_line_to(cr, -k * 0.14, -k * 0.22);
+    cairo_line_to(cr, -k * 0.14, k * 0.22);
+    cairo_close_path(cr);
+    SetSource(cr, palette::kRed);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+}
+
+void DrawQuill(cairo_t* cr, double cx, double cy, double s) {
+  // A feather quill slanting up to the right, its nib at the bottom left.
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, -0.75);
+  cairo_scale(cr, s / 100, s / 100);
+  cairo_move_to(cr, -46, 0);
+  cairo_curve_to(cr, -20, -16, 20, -20, 50, -6);
+  cairo_curve_to(cr, 20, 10, -20, 12, -46, 0);
+  cairo_close_path(cr);
+  FillInked(cr, palette::kParchmentLight);
+  cairo_move_to(cr, -50, 0);
+  cairo_line_to(cr, 48, -5);
+  SetSource(cr, palette::kParchmentBurnt);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_move_to(cr, -64, 3);
+  cairo_line_to(cr, -46, -3);
+  cairo_line_to(cr, -46, 4);
+  cairo_close_path(cr);
+  FillInked(cr, palette::kGold);
+  cairo_restore(cr);
+}
+
 }  // namespace ui

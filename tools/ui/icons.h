@@ -25,6 +25,9 @@ void DrawDragonHead(cairo_t* cr, double cx, double cy, double s, const contentge
 void DrawPaw(cairo_t* cr, double cx, double cy, double s, const contentgen::sColour& colour);
 void DrawCoin(cairo_t* cr, double cx, double cy, double s);
 void DrawFlag(cairo_t* cr, double cx, double cy, double s, const contentgen::sColour& colour);
+void DrawMouse(cairo_t* cr, double cx, double cy, double s, const contentgen::sColour& body);
+void DrawArrowKeys(cairo_t* cr, double cx, double cy, double s, const contentgen::sColour& keys);
+void DrawQuill(cairo_t* cr, double cx, double cy, double s);
 
 // Fills the current path (consumed) with `colour` shaded top-left light to
 // bottom-right shadow, and outlines it in ink.

@@ -89,46 +89,10 @@ void ChoicePlaque(cairo_t* cr, bool keyboard, bool lit) {
   RoundedRectPath(cr, 12, 12, w - 24, h - 24, 9);
   StrokeGold(cr, lit ? 3 : 2);
   sColour key = lit ? palette::kParchmentLight : palette::kParchment;
-  if (keyboard) {
-    // Four arrow keys in a T.
-    const double s = 22, cx = 72, cy = 58;
-    const double keys[][2] = {{0, -1}, {-1, 0}, {0, 0}, {1, 0}};
-    for (const auto& k : keys) {
-      RoundedRectPath(cr, cx + k[0] * (s + 3) - s / 2, cy + k[1] * (s + 3) - s / 2 + 10, s, s, 4);
-      FillInked(cr, key);
-    }
-    const double arrows[][3] = {{0, -1, -90}, {-1, 0, 180}, {0, 0, 90}, {1, 0, 0}};
-    for (const auto& a : arrows) {
-      cairo_save(cr);
-      cairo_translate(cr, cx + a[0] * (s + 3), cy + a[1] * (s + 3) + 10);
-      cairo_rotate(cr, a[2] * 3.14159265 / 180);
-      cairo_move_to(cr, 5, 0);
-      cairo_line_to(cr, -3, -5);
-      cairo_line_to(cr, -3, 5);
-      cairo_close_path(cr);
-      SetSource(cr, palette::kRed);
-      cairo_fill(cr);
-      cairo_restore(cr);
-    }
-  } else {
-    // A mouse with its left button inked red.
-    const double cx = 72, cy = 52;
-    RoundedRectPath(cr, cx - 19, cy - 26, 38, 54, 18);
-    FillInked(cr, key);
-    cairo_move_to(cr, cx - 19, cy - 6);
-    cairo_line_to(cr, cx + 19, cy - 6);
-    cairo_move_to(cr, cx, cy - 26);
-    cairo_line_to(cr, cx, cy - 6);
-    SetSource(cr, palette::kInk);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    cairo_move_to(cr, cx - 1, cy - 7);
-    cairo_line_to(cr, cx - 18, cy - 7);
-    cairo_curve_to(cr, cx - 18, cy - 20, cx - 12, cy - 25, cx - 1, cy - 25.5);
-    cairo_close_path(cr);
-    SetSource(cr, palette::kRedBright);
-    cairo_fill(cr);
-  }
+  if (keyboard)
+    DrawArrowKeys(cr, 72, 56, 74, key);
+  else
+    DrawMouse(cr, 72, 53, 54, key);
   sTextStyle word = lit ? LitWord(21) : InkWord(21);
   if (!lit) {
     word.fill = palette::kParchmentLight;
@@ -157,7 +121,7 @@ void PaintControl(const std::string& path) {
   Header(cr, 507, 198, 150);
   sTextStyle hint = BodyInk(19);
   hint.align = PANGO_ALIGN_CENTER;
-  DrawText(cr, hint, "Choose how to steer your marker. You can use both at any time.", 292, 215, 430);
+  DrawText(cr, hint, "Choose how you will steer your marker through the lessons.", 292, 215, 430);
   // The choices as the panel shows them, and lit in their hover cells.
   PaintCell(cr, 310, 255, 145, 127, [](cairo_t* c) { ChoicePlaque(c, false, false); });
   PaintCell(cr, 558, 256, 145, 127, [](cairo_t* c) { ChoicePlaque(c, true, false); });

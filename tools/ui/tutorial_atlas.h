@@ -7,6 +7,9 @@
 
 namespace ui {
 
+// The little emblem at a lesson's left, naming its subject at a glance.
+enum class eLessonIcon { None, Quill, Mouse, Keys, Target, Dragon, Tower, Coin, Clock, Crown };
+
 struct sLessonPanel {
   int step;  // 0 for the on-field hint
   contentgen::sAtlasRect rect;
@@ -16,6 +19,7 @@ struct sLessonPanel {
   // The marker's place on the panel's left edge (a pointer is drawn to it); < 0: none.
   int pointerY;
   const char* text;
+  eLessonIcon icon;
 };
 
 struct sTutorialButton {

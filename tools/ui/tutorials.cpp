@@ -4,6 +4,7 @@
 #include "tools/contentgen/effects.h"
 #include "tools/contentgen/materials.h"
 #include "tools/contentgen/ornaments.h"
+#include "tools/ui/icons.h"
 #include "tools/ui/tutorial_atlas.h"
 #include "tools/ui/ui_pictures.h"
 #include "tools/ui/ui_style.h"
@@ -16,6 +17,26 @@ namespace ui {
 using namespace contentgen;
 
 namespace {
+
+void PaintLessonIcon(cairo_t* cr, eLessonIcon icon, double cx, double cy) {
+  cairo_arc(cr, cx, cy, 24, 0, 6.2832);
+  SetSource(cr, palette::kParchmentBurnt.WithAlpha(0.16));
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy, 24, 0, 6.2832);
+  StrokeGold(cr, 2.5);
+  switch (icon) {
+    case eLessonIcon::Quill: DrawQuill(cr, cx, cy, 40); break;
+    case eLessonIcon::Mouse: DrawMouse(cr, cx, cy, 28, palette::kParchmentLight); break;
+    case eLessonIcon::Keys: DrawArrowKeys(cr, cx, cy, 34, palette::kParchmentLight); break;
+    case eLessonIcon::Target: DrawTarget(cr, cx, cy, 30); break;
+    case eLessonIcon::Dragon: DrawDragonHead(cr, cx, cy, 38, sColour::Hex(0x5FA04A)); break;
+    case eLessonIcon::Tower: DrawTowerIcon(cr, cx, cy, 32, sColour::Hex(0xA89C88)); break;
+    case eLessonIcon::Coin: DrawCoin(cr, cx, cy, 30); break;
+    case eLessonIcon::Clock: DrawHourglass(cr, cx, cy, 32); break;
+    case eLessonIcon::Crown: DrawCrown(cr, cx, cy + 3, 30); break;
+    case eLessonIcon::None: break;
+  }
+}
 
 // A parchment note; with a pointer, a tongue on its left edge points at the
 // marker at (0, pointerY).
@@ -60,9 +81,16 @@ void PaintLesson(cairo_t* cr, const sLessonPanel& panel) {
   DrawCornerFlourish(cr, right - 12, top + 12, -1, 1, 14, palette::kRed);
   DrawCornerFlourish(cr, left + 12, bottom - 12, 1, -1, 14, palette::kRed);
   DrawCornerFlourish(cr, right - 12, bottom - 12, -1, -1, 14, palette::kRed);
-  // The lesson, centred in the space above the button(s).
+  // The lesson, centred in the space above the button(s), its emblem in a
+  // small medallion on the left.
   double textBottom = panel.buttonY >= 0 ? panel.buttonY - 4 : bottom - 14;
   double textTop = top + 16, textLeft = left + 22, textWidth = right - left - 44;
+  if (panel.icon != eLessonIcon::None) {
+    double cx = left + 44, cy = (textTop + textBottom) / 2;
+    PaintLessonIcon(cr, panel.icon, cx, cy);
+    textLeft = left + 78;
+    textWidth = right - textLeft - 22;
+  }
   sTextStyle body = BodyInk(panel.step == 25 ? 19 : 21);
   body.align = PANGO_ALIGN_CENTER;
   if (panel.step == 27) {
