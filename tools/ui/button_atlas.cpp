@@ -36,7 +36,9 @@ std::vector<sButtonCell> MakeCells() {
   // The loss screen's retry (165 x 64) holds the pause screen's (165 x 36,
   // 12 lower): one word centred in the small cell serves both.
   Pair(c, "loss retry", 359, 700, 359, 764, 165, 64, "Retry", L::SmallWord, -1, 29, true);
-  Pair(c, "back", 359, 829, 359, 869, 172, 40, "Back", L::SmallWord);
+  // The map's and the ending's button sits in the top-right corner over a
+  // picture, not on parchment: it brings its own tab.
+  Pair(c, "back", 359, 829, 359, 869, 172, 40, "Back", L::TabWord);
   // The loss screen's quit (206 wide) runs into the pause screen's resume:
   // "Quit" stays left of x 534 (the pause quit cell is 175 wide).
   Pair(c, "loss quit", 359, 909, 359, 949, 206, 40, "Quit", L::SmallWord, 87.5, 20, true);

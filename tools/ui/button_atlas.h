@@ -11,6 +11,7 @@ namespace ui {
 enum class eButtonLook {
   MenuWord,    // a main-menu word (340 x 42)
   SmallWord,   // a word button on a panel
+  TabWord,     // a word on a parchment tab hanging from the screen's top edge
   Title,       // a title strip
   LabelStrip,  // the options labels, one per 48-pixel row
   YesSeal,

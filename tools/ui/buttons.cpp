@@ -2,6 +2,7 @@
 #include "tools/contentgen/atlas.h"
 #include "tools/contentgen/canvas.h"
 #include "tools/contentgen/effects.h"
+#include "tools/contentgen/materials.h"
 #include "tools/contentgen/ornaments.h"
 #include "tools/ui/button_atlas.h"
 #include "tools/ui/ui_pictures.h"
@@ -36,6 +37,35 @@ void PaintWord(cairo_t* cr, const sButtonCell& cell, double size, bool gems) {
   if (cell.compact) style.glowRadius = std::min(style.glowRadius, 2.5);
   DrawTextCentred(cr, style, cell.word, cx, cy);
   if (cell.lit && gems) DrawHoverGems(cr, cx, cy, MeasureText(style, cell.word).width, size * 0.22);
+}
+
+void PaintTab(cairo_t* cr, const sButtonCell& cell) {
+  const double w = cell.rect.w, h = cell.rect.h;
+  auto tab = [&](cairo_t* c) {
+    cairo_new_path(c);
+    cairo_move_to(c, 8, 0);
+    cairo_line_to(c, w - 8, 0);
+    cairo_line_to(c, w - 8, h - 14);
+    cairo_arc(c, w - 18, h - 14, 10, 0, 3.14159265 / 2);
+    cairo_line_to(c, 18, h - 4);
+    cairo_arc(c, 18, h - 14, 10, 3.14159265 / 2, 3.14159265);
+    cairo_close_path(c);
+  };
+  DropShadow(cr, [&](cairo_t* c) {
+    tab(c);
+    cairo_fill(c);
+  }, 3, 3, 0.6);
+  cairo_surface_t* parchment = MakeParchment(int(w), int(h), "back tab");
+  tab(cr);
+  FillWithMaterial(cr, parchment);
+  cairo_surface_destroy(parchment);
+  tab(cr);
+  StrokeGold(cr, 2.5);
+  sButtonCell word = cell;
+  word.wordY = h / 2 - 3;
+  sTextStyle style = cell.lit ? LitWord(23) : InkWord(23);
+  DrawTextCentred(cr, style, cell.word, w / 2, word.wordY);
+  if (cell.lit) DrawHoverGems(cr, w / 2, word.wordY, MeasureText(style, cell.word).width, 5);
 }
 
 void PaintSeal(cairo_t* cr, const sButtonCell& cell) {
@@ -95,6 +125,7 @@ void PaintButtonCell(cairo_t* cr, const sButtonCell& cell) {
   switch (cell.look) {
     case eButtonLook::MenuWord: PaintWord(cr, cell, 31, true); break;
     case eButtonLook::SmallWord: PaintWord(cr, cell, cell.compact ? 23 : WordSize(cell.rect.h), true); break;
+    case eButtonLook::TabWord: PaintTab(cr, cell); break;
     case eButtonLook::YesSeal:
     case eButtonLook::NoSeal:
     case eButtonLook::OkSeal: PaintSeal(cr, cell); break;
