@@ -178,7 +178,7 @@ sStereoSignal TowerShoot(cEffectKit& kit)
     MixInto(out, string, 0, 0.9);
     MixInto(out, twang, 0, 0.5);
     MixInto(out, Knock(r, 1500, 3, 0.004), 0, 0.8);
-    MixInto(out, hiss, 0.02, 0.25);
+    MixInto(out, hiss, 0.02, 0.12);
     TrimTo(out, length);
     ApplyAttackRelease(out, 0, 0.08);
     return Mono(out);

@@ -23,11 +23,11 @@ bool WritePage(FILE* f, const ogg_page& page)
 
 struct sEncoder
 {
-    vorbis_info info;
-    vorbis_comment comment;
-    vorbis_dsp_state dsp;
-    vorbis_block block;
-    ogg_stream_state stream;
+    vorbis_info info{};
+    vorbis_comment comment{};
+    vorbis_dsp_state dsp{};
+    vorbis_block block{};
+    ogg_stream_state stream{};
     sEncoder()
     {
         vorbis_info_init(&info);
@@ -63,9 +63,7 @@ bool Drain(sEncoder& e, FILE* f)
     return true;
 }
 
-} // namespace
-
-bool WriteOggVorbis(const std::string& path, const sStereoSignal& signal, int serial, float quality)
+bool Encode(const std::string& path, const sStereoSignal& signal, int serial, float quality)
 {
     tFile f(std::fopen(path.c_str(), "wb"));
     if (!f)
@@ -106,4 +104,19 @@ bool WriteOggVorbis(const std::string& path, const sStereoSignal& signal, int se
         if (!WritePage(f.get(), page))
             return false;
     return std::fflush(f.get()) == 0;
+}
+
+} // namespace
+
+// Written under a temporary name and renamed when complete, so a failed or
+// interrupted build never leaves a cut-off track in the run folder.
+bool WriteOggVorbis(const std::string& path, const sStereoSignal& signal, int serial, float quality)
+{
+    const std::string part = path + ".part";
+    if (!Encode(part, signal, serial, quality))
+    {
+        std::remove(part.c_str());
+        return false;
+    }
+    return std::rename(part.c_str(), path.c_str()) == 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -54,9 +55,19 @@ bool Write(const std::string& path, int channels, const std::vector<const tMonoS
     for (uint32_t i = 0; i < frames; ++i)
         for (const tMonoSignal* plane : planes)
             Put16(out, static_cast<uint16_t>(ToPcm((*plane)[i])));
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    return static_cast<bool>(file);
+    // Written under a temporary name and renamed when complete, so a failed build
+    // never leaves a cut-off sound in the run folder.
+    const std::string part = path + ".part";
+    {
+        std::ofstream file(part, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+        if (!file.flush())
+        {
+            std::remove(part.c_str());
+            return false;
+        }
+    }
+    return std::rename(part.c_str(), path.c_str()) == 0;
 }
 
 } // namespace
