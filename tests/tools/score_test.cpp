@@ -51,6 +51,24 @@ TEST(Score, MacrosMoveAlongTheScaleAndSectionsRepeat)
     EXPECT_EQ(accented, 114);
 }
 
+TEST(Score, ASwellMovesTheExpressionWhileTheNotesGoOn)
+{
+    const std::string text = Header() + "section s\na: x40>80h2 d4w |\nplay s\n";
+    sScore score;
+    std::string error;
+    ASSERT_TRUE(ParseScore(text, "t", kNoIncludes, score, error)) << error;
+    std::vector<int> levels;
+    for (const sScoreEvent& e : score.events)
+        if (e.kind == eScoreEventKind::Expression)
+            levels.push_back(e.value);
+        else
+            EXPECT_DOUBLE_EQ(e.beat, 0); // the note starts with the swell
+    ASSERT_EQ(levels.size(), 17u);       // every sixteenth of four beats, both ends
+    EXPECT_EQ(levels.front(), 40);
+    EXPECT_EQ(levels[8], 60);
+    EXPECT_EQ(levels.back(), 80);
+}
+
 TEST(Score, FaultsNameTheirLine)
 {
     const struct

@@ -192,6 +192,43 @@ bool AddNotes(sParser& p, sVoiceTrack& track, int voice, const std::string& toke
     return true;
 }
 
+void AddExpression(sVoiceTrack& track, int voice, double beat, int value)
+{
+    sScoreEvent e;
+    e.kind = eScoreEventKind::Expression;
+    e.voice = voice;
+    e.beat = beat;
+    e.value = value;
+    track.events.push_back(e);
+}
+
+// "x40>100w": the expression moves from 40 to 100 over a whole note, in steps of a
+// sixteenth, while the notes written after it play on.
+bool AddSwell(sParser& p, sVoiceTrack& track, int voice, const std::string& token)
+{
+    const size_t arrow = token.find('>');
+    size_t end = arrow + 1;
+    while (end < token.size() && std::isdigit(static_cast<unsigned char>(token[end])))
+        ++end;
+    // A count after the duration spans several of them: "x90>40w4" over four bars.
+    size_t count = token.size();
+    while (count > end && std::isdigit(static_cast<unsigned char>(token[count - 1])))
+        --count;
+    double from = 0, to = 0, duration = 0, times = 1;
+    if (arrow == std::string::npos || !ParseNumber(token.substr(1, arrow - 1), from) ||
+        !ParseNumber(token.substr(arrow + 1, end - arrow - 1), to) || end == count ||
+        !ParseDuration(token.substr(0, count), end, duration) ||
+        (count < token.size() && !ParseNumber(token.substr(count), times)) || from < 0 || from > 127 ||
+        to < 0 || to > 127 || times < 1)
+        return p.Fail("bad swell '" + token + "'");
+    duration *= times;
+    const int steps = std::max(1, static_cast<int>(std::lround(duration * 4)));
+    for (int i = 0; i <= steps; ++i)
+        AddExpression(track, voice, track.position + duration * i / steps,
+                      static_cast<int>(std::lround(from + (to - from) * i / steps)));
+    return true;
+}
+
 bool AddToken(sParser& p, sVoiceTrack& track, int voice, const std::string& token, int shift, int depth)
 {
     if (token == "|")
@@ -232,20 +269,13 @@ bool AddToken(sParser& p, sVoiceTrack& track, int voice, const std::string& toke
         if (value < 0 || value > 127)
             return p.Fail("level out of range '" + token + "'");
         if (token[0] == 'v')
-        {
             track.velocity = static_cast<int>(value);
-        }
         else
-        {
-            sScoreEvent e;
-            e.kind = eScoreEventKind::Expression;
-            e.voice = voice;
-            e.beat = track.position;
-            e.value = static_cast<int>(value);
-            track.events.push_back(e);
-        }
+            AddExpression(track, voice, track.position, static_cast<int>(value));
         return true;
     }
+    if (token[0] == 'x')
+        return AddSwell(p, track, voice, token);
     if (token[0] == 'r' || token[0] == '_')
     {
         double duration = track.duration;

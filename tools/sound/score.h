@@ -16,7 +16,8 @@
 // Tokens: a note "f#4q" (pitch, octave with c4 = MIDI 60, duration w h q e s, then '.'
 // for dotted and 't' for triplet; a missing duration repeats the last one), a chord
 // "d3+a3+d4h", a rest "rq", a hold "_q" (the last notes ring on), "v90" velocity,
-// "x100" expression, ">" before a note for an accent, "|" a bar line.
+// "x100" expression, "x40>100w" a swell of the expression over a duration ("w4": four of
+// them; the notes go on), ">" before a note for an accent, "|" a bar line.
 #pragma once
 
 #include <cstdint>
