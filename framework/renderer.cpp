@@ -290,7 +290,11 @@ void cRenderer::SetZEnable(bool on)
 void cRenderer::DrawFilledRect(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t colour)
 {
     if (!m_RectBuffer)
+    {
+        // Nothing to draw with, but callers still rely on the depth test being on afterwards.
+        m_Device->SetDepthTest(true);
         return;
+    }
     m_Device->SetTransform(eTransform::World, MatrixIdentity());
     m_Device->SetTexture(nullptr);
     m_Device->SetStreamSource(m_RectBuffer.get());

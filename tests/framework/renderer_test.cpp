@@ -225,7 +225,9 @@ TEST(RendererFrame, WithoutItsBuffersARectangleDrawsNothing)
     r.Device().Faults().failBufferCreation = true;
     r->ResetDevice();
     const sGpuPixels p = r.DrawFrame([&] {
+        r->SetZEnable(false);
         r->DrawFilledRect(10, 10, 100, 100, kRed);
+        EXPECT_TRUE(r.Device().GetDepthTest());
         const sVector2 line[2] = {{10, 50}, {200, 50}};
         r->DrawLines(ePrimitive::LineStrip, line, 2, kRed);
     });
