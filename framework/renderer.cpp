@@ -143,7 +143,12 @@ bool cRenderer::Init(const char* title, bool windowed, uint16_t designWidth, uin
     const sSize design{designWidth, designHeight};
     const sSize backBuffer = WindowedBackBuffer(cWindow::GetDesktopSize(), m_Window->GetFrameSize(), design);
     if (backBuffer.width != design.width || backBuffer.height != design.height)
+    {
         m_Window->SetClientSize(backBuffer.width, backBuffer.height);
+        // The window was centred at the design size; shrunk where it stands, it would hang off the top
+        // and left of a desktop smaller than the design, caption and close box with it.
+        m_Window->Centre();
+    }
     m_Params = {backBuffer.width, backBuffer.height, true};
     m_Windowed = true;
 

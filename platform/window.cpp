@@ -71,6 +71,11 @@ void cWindow::SetClientSize(uint32_t width, uint32_t height)
     SDL_SetWindowSize(m_Window, int(width), int(height));
 }
 
+void cWindow::Centre()
+{
+    SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 sSize cWindow::GetClientSize() const
 {
     int w = 0;

@@ -45,6 +45,8 @@ public:
 
     void Show();
     void SetClientSize(uint32_t width, uint32_t height);
+    // Puts the window in the middle of its display.
+    void Centre();
     sSize GetClientSize() const;
 
     // Full screen is the window made borderless and as large as the desktop. False when the window
