@@ -17,9 +17,7 @@ const char* const kHallOfFameBoard = "Hall of Fame";
 
 cSteam::cSteam(platform::IStatsClient& client) : m_Client(client) {}
 
-cSteam::~cSteam() {
-    if (m_Available) Shutdown();
-}
+cSteam::~cSteam() { Shutdown(); }
 
 bool cSteam::Init() {
     m_Available = m_Client.Start(this);
@@ -36,6 +34,7 @@ void cSteam::Update() {
 }
 
 void cSteam::Shutdown() {
+    if (!m_Available) return;
     m_Available = false;
     m_Client.Shutdown();
 }

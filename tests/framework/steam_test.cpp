@@ -60,6 +60,7 @@ TEST_F(SteamTest, NotAvailableCallsNothingAndGivesDefaults) {
     g_Steam->DownloadScores(kHallOfFameBoard, 0, 12, platform::kLeaderboardGlobal);
     g_Steam->FindLeaderboard(kHallOfFameBoard);
     for (int frame = 0; frame < 3; ++frame) g_Steam->Update();
+    g_Steam->Shutdown();
     DestroySteam();
 
     EXPECT_EQ(m_Client.calls, std::vector<std::string>{"Start"});
