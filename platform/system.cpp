@@ -34,6 +34,13 @@ bool CanShowBoxes() {
     return !driver || (strcmp(driver, "offscreen") != 0 && strcmp(driver, "dummy") != 0);
 }
 
+// The game window, once it is on screen, owns the box, so the box stays above
+// it (a full-screen window too). It is the one window holding a GL context.
+SDL_Window* BoxOwner() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) ? window : nullptr;
+}
+
 }  // namespace
 
 int64_t GetCounter() {
@@ -129,7 +136,7 @@ void ShowErrorBox(const char* caption, const char* text) {
         s_ErrorBoxHook(caption, text);
         return;
     }
-    if (CanShowBoxes()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+    if (CanShowBoxes()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, BoxOwner());
 }
 
 void SetErrorBoxHook(tErrorBoxHook hook) { s_ErrorBoxHook = hook; }

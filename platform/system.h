@@ -59,9 +59,10 @@ FILE* OpenFile(const char* path, const char* mode);
 std::string NativePath(const char* path);
 
 // --- Errors ----------------------------------------------------------------
-// A modal error box (SDL message box) with the caption and text, and always
-// one line "<caption> <text>" on stderr (newlines in the text become spaces),
-// so the reason is kept where no box can be shown.
+// A modal error box (SDL message box, owned by the game window once that is
+// shown) with the caption and text, and always one line "<caption> <text>" on
+// stderr (newlines in the text become spaces), so the reason is kept where no
+// box can be shown.
 void ShowErrorBox(const char* caption, const char* text);
 // Tests capture boxes instead of showing them; null shows them again.
 using tErrorBoxHook = void (*)(const char* caption, const char* text);
