@@ -5,8 +5,9 @@
 
 constexpr size_t kSaveFolderSize = 260;
 // Empty when there is no save folder (none could be named, the name does not
-// fit, or it could not be made): the save file is then neither read nor
-// written.
+// fit, or it could not be made). No path may then be formed from it (it would
+// name the root folder): the save file is not written, and is read only from
+// the working directory, as when the save folder holds none.
 extern char g_SaveFolder[kSaveFolderSize];
 
 // "<dataFolder>/Dorvek" into folder; false (and folder empty) when dataFolder
