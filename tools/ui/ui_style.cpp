@@ -1,6 +1,5 @@
 #include "tools/ui/ui_style.h"
 
-#include "tools/contentgen/canvas.h"
 #include "tools/contentgen/ornaments.h"
 
 namespace ui {
@@ -58,16 +57,6 @@ sTextStyle BodyInk(double size) {
   s.size = size;
   s.fill = palette::kInkBrown;
   return s;
-}
-
-void PaintCell(cairo_t* atlas, int x, int y, int w, int h, const std::function<void(cairo_t*)>& paint) {
-  cCanvas cell(w, h);
-  cairo_save(cell.Cr());
-  cairo_rectangle(cell.Cr(), 1, 1, w - 2, h - 2);
-  cairo_clip(cell.Cr());
-  paint(cell.Cr());
-  cairo_restore(cell.Cr());
-  PaintSurface(atlas, cell.Surface(), x, y);
 }
 
 void DrawHoverGems(cairo_t* cr, double cx, double cy, double wordWidth, double size) {

@@ -2,13 +2,15 @@
 // The lettering and cell rules shared by the interface pictures: red ink on
 // parchment for words at rest, lit gold for the hovered look, the script
 // face for titles.
+#include "tools/contentgen/sheet.h"
 #include "tools/contentgen/text.h"
 
 #include <cairo.h>
 
-#include <functional>
 
 namespace ui {
+
+using contentgen::PaintCell;
 
 // Button words at rest: red ink in the inscriptional face.
 contentgen::sTextStyle InkWord(double size);
@@ -20,11 +22,6 @@ contentgen::sTextStyle InkTitle(double size);
 contentgen::sTextStyle GoldTitle(double size);
 // Body text on parchment (lessons, monster pages, rules): dark brown ink.
 contentgen::sTextStyle BodyInk(double size);
-
-// Paints `paint` in a canvas the size of the cell (origin at the cell's
-// top-left), keeps the 1-pixel transparent margin the bilinear sampler needs,
-// and composites it into `atlas` at (x, y).
-void PaintCell(cairo_t* atlas, int x, int y, int w, int h, const std::function<void(cairo_t*)>& paint);
 
 // A pair of small gold gems either side of a word of width `wordWidth`
 // centred at (cx, cy): the mark of a hovered button.
