@@ -13,9 +13,9 @@ enum class eLessonIcon { None, Quill, Mouse, Keys, Target, Dragon, Tower, Coin, 
 struct sLessonPanel {
   int step;  // 0 for the on-field hint
   contentgen::sAtlasRect rect;
-  // The next button's (or, at step 27, the menu and play buttons') place
-  // relative to the panel's top-left; the text keeps clear of it. x < 0: none.
-  int buttonX, buttonY, buttonW;
+  // The top of the next button (at step 27, of the menu and play buttons)
+  // relative to the panel; the lesson stays above it. < 0: no button.
+  int buttonY;
   // The marker's place on the panel's left edge (a pointer is drawn to it); < 0: none.
   int pointerY;
   const char* text;
