@@ -46,9 +46,9 @@ cairo_surface_t* MakeParchment(int width, int height, std::string_view seedName)
     double grain = fibre.Sample(x * 0.9, y * 0.9) - 0.5;
     // Tea-coloured stains where the large noise peaks.
     double stain = Smooth(0.62, 0.78, mottle.Fractal(x / 90.0 + 50, y / 90.0, 3));
-    double t = std::clamp(0.55 + 0.75 * (large - 0.5) + 0.12 * fibres + 0.07 * grain, 0.0, 1.0);
+    double t = std::clamp(0.58 + 0.6 * (large - 0.5) + 0.12 * fibres + 0.07 * grain, 0.0, 1.0);
     sColour c = palette::kParchmentDark.Mix(palette::kParchmentLight, t);
-    return c.Mix(palette::kParchmentBurnt, 0.1 * stain);
+    return c.Mix(palette::kParchmentBurnt, 0.07 * stain);
   });
 }
 
