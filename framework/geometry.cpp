@@ -7,9 +7,6 @@
 namespace
 {
 
-sVector2 Difference(const sVector2& a, const sVector2& b) { return {a.x - b.x, a.y - b.y}; }
-float Dot(const sVector2& a, const sVector2& b) { return a.x * b.x + a.y * b.y; }
-bool Equal(const sVector2& a, const sVector2& b) { return a.x == b.x && a.y == b.y; }
 bool Within(float value, float low, float high) { return low <= value && value <= high; }
 
 // Whether two coordinates fall on the same whole number when truncated toward zero.
@@ -63,7 +60,7 @@ float PolygonArea(const sVector2* points, uint32_t count)
 
 bool SegmentsIntersect(const sVector2& a, const sVector2& b, const sVector2& c, const sVector2& d, sVector2* out)
 {
-    const sVector2 r = Difference(b, a), s = Difference(d, c), q = Difference(c, a);
+    const sVector2 r = b - a, s = d - c, q = c - a;
     const float denom = r.y * s.x - r.x * s.y;
     // "Truncates to a non-zero integer"; a not-a-number denominator takes this branch and fails there.
     if (!(std::fabs(denom) < 1.0f))
@@ -77,32 +74,32 @@ bool SegmentsIntersect(const sVector2& a, const sVector2& b, const sVector2& c, 
     }
     const bool hit = ParallelSegmentsOverlap(a, b, c, d);
     if (hit && out)
-        *out = Equal(c, a) || Equal(c, b) ? c : d;
+        *out = c == a || c == b ? c : d;
     return hit;
 }
 
 bool SegmentHitsCircle(const sVector2& a, const sVector2& b, const sVector2& centre, float radius)
 {
-    const sVector2 r = Difference(b, a);
-    float t = Dot(Difference(centre, a), r) / Dot(r, r);
+    const sVector2 r = b - a;
+    float t = Vec2Dot(centre - a, r) / Vec2Dot(r, r);
     if (t < 0)
         t = 0;
     if (t > 1)
         t = 1;
     const sVector2 nearest = {a.x + r.x * t, a.y + r.y * t};
-    const sVector2 offset = Difference(centre, nearest);
-    return Dot(offset, offset) <= radius * radius;
+    const sVector2 offset = centre - nearest;
+    return Vec2Dot(offset, offset) <= radius * radius;
 }
 
 bool PointInCircle(const sVector2& p, const sVector2& centre, float radius)
 {
-    const sVector2 offset = Difference(p, centre);
-    return std::sqrt(Dot(offset, offset)) < radius;
+    const sVector2 offset = p - centre;
+    return std::sqrt(Vec2Dot(offset, offset)) < radius;
 }
 
 bool PointOnSegment(const sVector2& a, const sVector2& b, const sVector2& p)
 {
-    if (Equal(p, a) || Equal(p, b))
+    if (p == a || p == b)
         return true;
     const bool inBox = Within(p.x, std::fmin(a.x, b.x), std::fmax(a.x, b.x)) &&
                        Within(p.y, std::fmin(a.y, b.y), std::fmax(a.y, b.y));
@@ -112,14 +109,14 @@ bool PointOnSegment(const sVector2& a, const sVector2& b, const sVector2& p)
 bool SameDirection(const sVector2& a, const sVector2& b, const sVector2& c, const sVector2& d)
 {
     sVector2 u, w;
-    NormalizeClamped(&u, Difference(b, a));
-    NormalizeClamped(&w, Difference(d, c));
-    return Dot(u, w) > 0.999999f;
+    NormalizeClamped(&u, b - a);
+    NormalizeClamped(&w, d - c);
+    return Vec2Dot(u, w) > 0.999999f;
 }
 
 sVector2* NormalizeClamped(sVector2* out, const sVector2& v)
 {
-    const float squared = Dot(v, v);
+    const float squared = Vec2Dot(v, v);
     if (!(squared > FLT_MIN))
     {
         *out = {0, 0};

@@ -232,11 +232,7 @@ void cRenderer::SetFullscreen(bool on)
             m_Viewport = layout.viewport;
             m_Windowed = false;
             if (TryReset())
-            {
-                // No screen saver or display power-down over a full-screen game.
-                platform::KeepDisplayAwake(true);
                 return;
-            }
         }
         // A machine that refuses full screen keeps the game in its window rather than ending it.
         std::fprintf(stderr, "Renderer: full screen refused, staying in a window\n");
@@ -257,7 +253,6 @@ void cRenderer::EnterWindow()
     m_Window->SetPlacement(g_SavedWindowPlacement);
     if (desktop.width < design.width)
         m_Window->SetClientSize(backBuffer.width, backBuffer.height);
-    platform::KeepDisplayAwake(false);
 }
 
 void cRenderer::SetupProjection()

@@ -2,6 +2,19 @@
 
 #include <cmath>
 
+float Vec2Length(const sVector2& v)
+{
+    return std::sqrt(Vec2Dot(v, v));
+}
+
+sVector2 Vec2Normalize(const sVector2& v)
+{
+    const float length = Vec2Length(v);
+    if (length == 0)
+        return {0, 0};
+    return {v.x / length, v.y / length};
+}
+
 sMatrix MatrixIdentity()
 {
     return MatrixScaling(1, 1, 1);

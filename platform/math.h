@@ -11,7 +11,23 @@ struct sVector2
 {
     float x = 0;
     float y = 0;
+
+    sVector2& operator+=(const sVector2& o) { x += o.x; y += o.y; return *this; }
+    sVector2& operator-=(const sVector2& o) { x -= o.x; y -= o.y; return *this; }
+    sVector2& operator*=(float s) { x *= s; y *= s; return *this; }
 };
+
+inline sVector2 operator+(sVector2 a, const sVector2& b) { return a += b; }
+inline sVector2 operator-(sVector2 a, const sVector2& b) { return a -= b; }
+inline sVector2 operator-(const sVector2& a) { return {-a.x, -a.y}; }
+inline sVector2 operator*(sVector2 a, float s) { return a *= s; }
+inline sVector2 operator*(float s, sVector2 a) { return a *= s; }
+inline bool operator==(const sVector2& a, const sVector2& b) { return a.x == b.x && a.y == b.y; }
+
+inline float Vec2Dot(const sVector2& a, const sVector2& b) { return a.x * b.x + a.y * b.y; }
+float Vec2Length(const sVector2& v);
+// The unit vector along v; the zero vector for a vector of no length.
+sVector2 Vec2Normalize(const sVector2& v);
 
 struct sVector3
 {

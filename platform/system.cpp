@@ -91,13 +91,6 @@ void UnpinThread() {
     if (s_HaveUnpinnedCpus) pthread_setaffinity_np(pthread_self(), sizeof s_UnpinnedCpus, &s_UnpinnedCpus);
 }
 
-void KeepDisplayAwake(bool on) {
-    if (on)
-        SDL_DisableScreenSaver();
-    else
-        SDL_EnableScreenSaver();
-}
-
 std::string GetAppDataFolder() {
     if (const char* appData = getenv("APPDATA"); IsSet(appData)) return appData;
     if (const char* xdg = getenv("XDG_DATA_HOME"); IsSet(xdg)) return xdg;

@@ -1,8 +1,7 @@
 #pragma once
 // Process services the framework needs from the machine: a monotonic clock,
-// sleeping, thread pinning, keeping the display awake, the per-user data
-// folder, directories and files, the error message box, the crash exit and
-// the game's pseudo-random generator.
+// sleeping, thread pinning, the per-user data folder, directories and files,
+// the error message box, the crash exit and the game's pseudo-random generator.
 //
 // Callers may rely on: the counter never goes backwards and ticks at
 // GetCounterFrequency() per second; paths given here may use '\' or '/';
@@ -40,10 +39,6 @@ void PinThreadToLowestCpu();
 void UnpinThread();
 // The lowest set bit of a CPU mask as a CPU index, or -1 for an empty mask.
 int LowestCpu(uint64_t mask);
-
-// --- Display ---------------------------------------------------------------
-// While on, the screen saver and display power-down stay away (full screen).
-void KeepDisplayAwake(bool on);
 
 // --- Files -----------------------------------------------------------------
 // The folder per-user data goes under: $APPDATA when set, else

@@ -35,6 +35,9 @@ std::unique_ptr<cWindow> cWindow::Create(const char* title, uint32_t clientWidth
         std::fprintf(stderr, "Window: %s\n", SDL_GetError());
         return nullptr;
     }
+    // SDL keeps the screen saver and display power-down away while video is up, in a window as in full
+    // screen: the game window refuses them for as long as it runs.
+    SDL_DisableScreenSaver();
     // Some systems choose the window's pixel format from these when the window is made.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
