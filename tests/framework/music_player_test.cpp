@@ -38,6 +38,17 @@ class cMusicPlayerProbe
         FAIL() << "the music worker did not serve its refill";
     }
 
+    // Mixes `frames` and then switches to `path` in mode 2, as Play does, all
+    // inside the player's lock: the worker cannot serve the refill the mixing
+    // asks for first, so the switch always finds that refill pending.
+    void CaptureThenSwitch(cAudioDevice& device, size_t frames, const std::string& path)
+    {
+        std::lock_guard guard(player.decoderLock);
+        device.Capture(frames);
+        ASSERT_TRUE(player.buffer->IsNotificationRaised(0));
+        player.Switch(path.c_str(), 2);
+    }
+
   private:
     cMusicPlayer& player;
 };
@@ -96,6 +107,11 @@ class MusicPlayerTest : public ::testing::Test
     // `count` samples of `track` looped, from sample `from`.
     static std::vector<int16_t> Looped(const std::vector<int16_t>& track, size_t from, size_t count)
     {
+        if (track.empty())
+        {
+            ADD_FAILURE() << "the track decoded to no samples";
+            return {};
+        }
         std::vector<int16_t> out(count);
         for (size_t i = 0; i < count; ++i)
             out[i] = track[(from + i) % track.size()];
@@ -137,9 +153,9 @@ TEST_F(MusicPlayerTest, SwitchStartsTheNewTrackFromItsBeginning)
     cMusicPlayerProbe probe(player);
     player.Play(first.c_str(), 2);
 
-    // Half 0 has played and asks for its refill as the screen switches tracks.
-    device->Capture(kHalfFrames + 1000);
-    player.Play(second.c_str(), 2);
+    // Half 0 has played and asks for its refill as the screen switches tracks;
+    // a refill that outlived the switch would land before the capture below.
+    probe.CaptureThenSwitch(*device, kHalfFrames + 1000, second);
     probe.WaitForWorker();
     EXPECT_EQ(device->Capture(kHalfFrames), Looped(secondTrack, 0, kHalfFrames * 2));
 }
