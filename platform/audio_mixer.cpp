@@ -24,10 +24,12 @@ sFrame FetchFrame(const uint8_t* data, const sAudioFormat& format, uint32_t inde
     return {left, format.channels == 2 ? int32_t(int16_t(uint16_t(p[2] | (p[3] << 8)))) : left};
 }
 
-// Linear interpolation with a 16-bit fraction; exact at whole positions.
+// Linear interpolation with a 16-bit fraction; exact at whole positions. The
+// product is 64-bit: a full-scale step times a fraction above one half does
+// not fit in 32 bits.
 int32_t Lerp(int32_t a, int32_t b, int32_t fraction)
 {
-    return a + (((b - a) * fraction) >> 16);
+    return a + int32_t((int64_t(b - a) * fraction) >> 16);
 }
 
 } // namespace

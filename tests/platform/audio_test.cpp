@@ -51,6 +51,12 @@ TEST(AudioMixer, ReproducesSamplesWithRateAndChannelConversion)
          Pcm(1, 22050, 16),
          Bytes16({0, 1000, 3000}),
          {0, 0, 500, 500, 1000, 1000, 2000, 2000, 3000, 3000, 3000, 3000, 0, 0}},
+        // A quarter of the rate across a full-scale step: the in-between points stay on the line.
+        {"11.025 kHz full-scale step",
+         Pcm(1, 11025, 16),
+         Bytes16({-32768, 32767}),
+         {-32768, -32768, -16385, -16385, -1, -1, 16383, 16383, 32767, 32767, 32767, 32767, 32767, 32767,
+          32767, 32767, 0, 0}},
     };
     for (const sCase& c : cases)
     {
