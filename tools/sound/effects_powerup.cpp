@@ -62,6 +62,12 @@ sStereoSignal Speed(cEffectKit& kit)
     Filter(wind, eFilter::BandPass, pitch, 4);
     ApplyEnvelope(wind, [](double t) { return std::sin(kPi * std::min(1.0, t / 0.6)); });
     MixInto(whistle, wind, 0, 0.5);
+    // A quick celesta flick on the key as the whistle tops out.
+    using namespace keys;
+    tMonoSignal flick =
+        kit.InstrumentMono(0, 8, {{0.3, A5, 80, 0.3}, {0.36, D6, 88, 0.3}, {0.42, A6, 96, 0.28}}, length, 50);
+    MixInto(whistle, flick, 0, 3.0);
+    TrimTo(whistle, length);
     ApplyAttackRelease(whistle, 0, 0.1);
     return Mono(whistle);
 }
@@ -164,13 +170,17 @@ sStereoSignal FrostChord(cEffectKit& kit)
             const double hz = KeyToHertz(key) * (1 + detune);
             tMonoSignal voice = Tone(
                 length, [hz](double) { return hz; }, eWave::Triangle);
-            MixInto(out, voice, 0, 0.12);
+            MixInto(out, voice, 0, 0.06);
         }
     }
     Filter(out, eFilter::LowPass, 4000, 0.7);
+    // The chord breathed by the music's choir, so the cold sounds sung, not switched on.
+    MixInto(out,
+            kit.InstrumentMono(0, 52, {{0, D5, 100, 0.8}, {0, A5, 96, 0.8}, {0, E6, 90, 0.8}}, length, 60), 0,
+            4.0);
     tMonoSignal frost = WhiteNoise(length, kit.Random());
     Filter(frost, eFilter::HighPass, 6000, 0.7);
-    MixInto(out, frost, 0, 0.06);
+    MixInto(out, frost, 0, 0.02);
     MixInto(out, GlassBell(0.6, KeyToHertz(D7), 0.2), 0, 0.3);
     ApplyEnvelope(out, [](double t) { return std::min(1.0, t / 0.08) * std::exp(-t * 1.6); });
     out = Room(out, 0.8, 0.3, 0.3, 0.2);
