@@ -90,7 +90,7 @@ sStereoSignal CatapultTrigger(cEffectKit& kit)
         fire, eFilter::LowPass,
         [](double t) { return 180 + 2600 * std::min(1.0, t / 0.12) * std::exp(-t * 3); }, 1.4);
     ApplyEnvelope(fire, [](double t) { return std::min(1.0, t / 0.08) * std::exp(-t * 4.5); });
-    MixInto(horn, fire, 0, 0.9);
+    MixInto(horn, fire, 0, 0.12);
     TrimTo(horn, length);
     ApplyAttackRelease(horn, 0, 0.2);
     return Mono(horn);
