@@ -238,10 +238,21 @@ TEST(LevelSource, TutorialLeavesTheScriptItsRoom)
     };
     EXPECT_TRUE(discInside(550, 280, 650, 380, 3780)) << "the stone circle of the first lesson";
     EXPECT_TRUE(discInside(820, 280, 920, 380, 1)) << "the target under the lesson's tower";
+    // The script restarts the target glow once the lesson squares are cleared:
+    // a target anywhere but there or in the last quadrant would glow on land
+    // already counted captured (the top strip, the left middle, the bottom left).
     for (const sLevelTarget& t : tutorial.targets)
     {
-        float top = t.shape == eLevelTargetShape::Rect ? t.values[1] : t.values[1] - t.values[2];
-        EXPECT_GE(top, 186) << "the top strip is counted captured at the start";
+        ASSERT_NE(t.shape, eLevelTargetShape::Polygon);
+        bool rect = t.shape == eLevelTargetShape::Rect;
+        float left = rect ? t.values[0] : t.values[0] - t.values[2];
+        float top = rect ? t.values[1] : t.values[1] - t.values[2];
+        float right = rect ? left + t.values[2] : t.values[0] + t.values[2];
+        float bottom = rect ? top + t.values[3] : t.values[1] + t.values[2];
+        auto within = [&](float l, float u, float r, float d)
+        { return left >= l && top >= u && right <= r && bottom <= d; };
+        EXPECT_TRUE(within(550, 280, 650, 380) || within(820, 280, 920, 380) || within(650, 474, 980, 624))
+            << "a target at " << left << "," << top;
     }
 }
 
