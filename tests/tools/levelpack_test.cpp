@@ -189,6 +189,8 @@ TEST(LevelSource, BadSourcesAreRefusedWithTheReason)
          "too close to its wall"},
         {head + "object bone_dragon dragon_bone.tga 512 590 frame 64 64 sheet 10 1 13\n", "start point"},
         {head + "object trooper ellenseg2.tga 300 300 frame 16 16 sheet 5 1 12\n", "trooper starts at 41,35"},
+        {head + "zone impassable 100,100 200,100 150,200\nobject decoration deco_ruin.tga 300 300\n",
+         "decoration must stand on an impassable zone"},
     };
     for (const sCase& c : cases)
     {

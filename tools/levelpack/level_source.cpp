@@ -1,5 +1,6 @@
 #include "tools/levelpack/level_source.h"
 
+#include "framework/geometry.h"
 #include "game/object_kind.h"
 
 #include <cmath>
@@ -223,6 +224,21 @@ bool StartsOnStartPoint(const sLevelObject& object)
     return std::abs(object.x - kStartPoint.x) < halfWidth && std::abs(object.y - kStartPoint.y) < halfHeight;
 }
 
+// Decorations are drawn over the marker's line and the field's border, so on
+// land the marker may cross they would hide both.
+bool OnImpassableZone(const sLevelRaw& record, const sLevelPoint& centre)
+{
+    for (const sLevelPolygon& polygon : record.zones[0])
+    {
+        std::vector<sVector2> points;
+        for (const sLevelPoint& p : polygon)
+            points.push_back({p.x, p.y});
+        if (PointInPolygon({centre.x, centre.y}, points.data(), static_cast<uint32_t>(points.size())))
+            return true;
+    }
+    return false;
+}
+
 std::string CheckObjects(const sLevelRaw& record)
 {
     int freeCatapults = 0;
@@ -244,6 +260,8 @@ std::string CheckObjects(const sLevelRaw& record)
             return which + ": lies outside the field or too close to its wall";
         if (StartsOnStartPoint(object))
             return which + ": starts on the marker's start point";
+        if (kind == eObjectKind_Decoration && !OnImpassableZone(record, centre))
+            return which + ": a decoration must stand on an impassable zone";
         if (kind == eObjectKind_Catapult)
             ++freeCatapults;
         if (kind == eObjectKind_CatapultTrigger && freeCatapults-- == 0)

@@ -57,7 +57,8 @@ bool ParseLevelSource(const std::string& text, const std::string& name, sLevelSo
 // Checks what the game relies on but the format cannot say: the picture has a
 // companion, there are targets, everything lies in the field, the moving
 // monsters start clear of the walls and nothing starts on the marker's start
-// point, and every trigger has an earlier catapult to pair with. Empty when
+// point, every decoration stands on an impassable zone, and every trigger has
+// an earlier catapult to pair with. Empty when
 // the stage is sound, otherwise the first problem.
 std::string CheckLevelSource(const sLevelSource& source);
 
