@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/sound/signal_level.h"
-
 namespace
 {
 
@@ -245,13 +243,6 @@ void MixInto(tMonoSignal& dst, const tMonoSignal& src, double atSeconds, double 
         dst.resize(at + src.size(), 0.0f);
     for (size_t i = 0; i < src.size(); ++i)
         dst[at + i] += static_cast<float>(src[i] * gain);
-}
-
-void NormalisePeak(tMonoSignal& s, double peakDb)
-{
-    const double peak = PeakOf(s);
-    if (peak > 0)
-        Scale(s, DecibelsToGain(peakDb) / peak);
 }
 
 void TrimTo(tMonoSignal& s, double seconds)

@@ -54,5 +54,4 @@ void Saturate(tMonoSignal& s, double drive);
 
 // Adds src into dst starting at the given time, growing dst when needed.
 void MixInto(tMonoSignal& dst, const tMonoSignal& src, double atSeconds, double gain = 1.0);
-void NormalisePeak(tMonoSignal& s, double peakDb);
 void TrimTo(tMonoSignal& s, double seconds);
