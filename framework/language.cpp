@@ -65,10 +65,11 @@ std::unique_ptr<wchar_t[]> WidenUtf16(std::u16string_view units)
     return text;
 }
 
-// Adds the entry a line holds, if it holds one.
+// Adds the entry a line holds, if it holds one. The line ends at its first
+// CR or LF, and at a zero unit as well: a name or text never holds one.
 void AddLine(cLanguage& table, std::u16string_view line)
 {
-    const size_t end = line.find_first_of(u"\r\n");
+    const size_t end = line.find_first_of(std::u16string_view(u"\r\n\0", 3));
     if (end != std::u16string_view::npos)
         line = line.substr(0, end);
     const size_t tab = line.find(kTab);

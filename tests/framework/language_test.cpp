@@ -65,6 +65,8 @@ TEST_F(LanguageFile, FixturesGiveTheirEntries)
         {"inner TAB is text", FileBytes(u"Easy\ta\tb\r\n"), "Easy", L"a\tb", 1},
         {"last line without LF", FileBytes(u"Hard\tSchwer\r\nEasy\tLeicht"), "Easy", L"Leicht", 2},
         {"surrogate pair", FileBytes(u"Easy\t\U0001F409\r\n"), "Easy", L"\U0001F409", 1},
+        {"zero unit ends the line", FileBytes(std::u16string(u"Easy\t\0x\r\nHard\0\tSchwer\r\n", 23)), "Easy",
+         L"Easy", 0},
     };
     for (const sFixture& f : fixtures)
     {
