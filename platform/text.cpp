@@ -75,12 +75,10 @@ void cTextFont::Draw(std::u32string_view text, const sRect& rect, uint32_t forma
     const auto lines =
         LayOutText(text, sTextRect{rect.left, rect.top, rect.right, rect.bottom}, format, *face);
 
-    // Text is placed in back-buffer pixels over the whole back buffer, in front
-    // of everything drawn before it.
-    const sViewport savedViewport = device.GetViewport();
+    // Text is placed in back-buffer pixels, in front of everything drawn before
+    // it; like every other drawing it shows only inside the viewport, never in
+    // the letterbox bars.
     const bool savedDepthTest = device.GetDepthTest();
-    const sPresentParams& params = device.GetPresentParams();
-    device.SetViewport({0, 0, params.backBufferWidth, params.backBufferHeight, 0.0f, 1.0f});
     device.SetDepthTest(false);
     if (batch->Begin() == eGpuResult::Ok)
     {
@@ -110,7 +108,6 @@ void cTextFont::Draw(std::u32string_view text, const sRect& rect, uint32_t forma
         batch->End();
     }
     device.SetDepthTest(savedDepthTest);
-    device.SetViewport(savedViewport);
 }
 
 void cTextFont::OnLostDevice()

@@ -10,7 +10,8 @@
 // rectangle in back-buffer pixels; it draws at once, unaffected by the
 // device's transforms and its depth test, the glyphs' coverage modulated by
 // the colour's alpha. Without the no-clip flag nothing is drawn outside the
-// rectangle. Narrow text is UTF-8; wide text is wchar_t.
+// rectangle, and nothing is ever drawn outside the device's viewport. Narrow
+// text is UTF-8; wide text is wchar_t.
 //
 // Release and restore: OnLostDevice frees the font's default-pool object (its
 // sprite batch) and OnResetDevice makes it again; nothing is drawn between.

@@ -233,6 +233,10 @@ TEST_F(FontManager, ResetKeepsFontsUnlessTheScaleChanged)
     EXPECT_GE(ink.left, 112); // the letterbox's left edge
     EXPECT_LE(ink.left, 116);
     EXPECT_LT(ink.bottom, 19);
+    // Like every drawing, text stays out of the letterbox bars: a text ending
+    // at the design's left edge shows nothing.
+    EXPECT_FALSE(FindInk(Frame([] { DrawTextInRect("Moved", 0, kTextRight, 0xFFFFFFFF, 0, 100, 0, 0, 0); }))
+                     .Any());
 
     cWindow::OverrideDesktopSizeForTests({1024, 768});
     fonts.OnLostDevice();
