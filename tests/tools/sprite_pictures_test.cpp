@@ -1,0 +1,53 @@
+// The sprite pictures as the game samples them: every frame of every sheet
+// (and every plain sprite) shows something, and keeps its outermost ring of
+// pixels clear, since bilinear sampling at a quad's edge would otherwise
+// pull in the neighbouring frame or smear the edge.
+#include "platform/image.h"
+#include "support/content_manifest.h"
+#include "tools/sprites/sprite_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const testsupport::sManifestEntry* Find(const std::vector<testsupport::sManifestEntry>& manifest,
+                                        const std::string& path) {
+  for (const auto& e : manifest)
+    if (e.path == path) return &e;
+  return nullptr;
+}
+
+uint8_t Alpha(const sImage& image, int x, int y) { return uint8_t(image.texels[size_t(y) * image.width + x] >> 24); }
+
+}  // namespace
+
+TEST(SpritePictures, EveryFrameIsDrawnInsideItsMargin) {
+  auto manifest = testsupport::ReadManifest(testsupport::ManifestPath());
+  for (const sprites::sSpritePicture& picture : sprites::SpritePictures()) {
+    std::string path = std::string("textures/") + picture.name + ".tga";
+    const testsupport::sManifestEntry* entry = Find(manifest, path);
+    ASSERT_NE(entry, nullptr) << path << " is not in the manifest";
+    sImage image;
+    ASSERT_EQ(LoadImageFile((testsupport::RunDir() + "/" + path).c_str(), image), eImageResult::Ok) << path;
+    bool sheet = entry->columns > 0;
+    int columns = sheet ? entry->columns : 1, rows = sheet ? entry->rows : 1;
+    int cellW = sheet ? entry->cellW : entry->width, cellH = sheet ? entry->cellH : entry->height;
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column) {
+        int x0 = column * cellW, y0 = row * cellH, visible = 0, ringFaults = 0;
+        for (int y = y0; y < y0 + cellH; ++y)
+          for (int x = x0; x < x0 + cellW; ++x) {
+            bool ring = x == x0 || y == y0 || x == x0 + cellW - 1 || y == y0 + cellH - 1;
+            uint8_t a = Alpha(image, x, y);
+            if (ring)
+              ringFaults += a != 0;
+            else
+              visible += a > 16;
+          }
+        EXPECT_EQ(ringFaults, 0) << path << " frame " << row * columns + column << " touches its margin";
+        EXPECT_GT(visible, cellW * cellH / 50) << path << " frame " << row * columns + column << " is (nearly) empty";
+      }
+  }
+}
