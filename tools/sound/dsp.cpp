@@ -110,15 +110,16 @@ tMonoSignal Partials(double seconds, double baseHertz, const std::vector<sPartia
     return s;
 }
 
-tMonoSignal WhiteNoise(double seconds, cRandom& random)
+tMonoSignal WhiteNoise(double seconds, contentgen::cRandom& random)
 {
     tMonoSignal s(SecondsToSamples(seconds));
     for (float& v : s)
-        v = static_cast<float>(random.Signed());
+        v = static_cast<float>(random.Range(-1, 1));
     return s;
 }
 
-tMonoSignal Pluck(double seconds, double hertz, double brightness, double sustain, cRandom& random)
+tMonoSignal Pluck(double seconds, double hertz, double brightness, double sustain,
+                  contentgen::cRandom& random)
 {
     tMonoSignal s(SecondsToSamples(seconds));
     const double period = kSampleRate / hertz;
@@ -129,7 +130,7 @@ tMonoSignal Pluck(double seconds, double hertz, double brightness, double sustai
     double low = 0;
     for (double& v : line)
     {
-        low += (random.Signed() - low) * (0.3 + 0.7 * brightness); // a softer pick is darker
+        low += (random.Range(-1, 1) - low) * (0.3 + 0.7 * brightness); // a softer pick is darker
         v = low;
     }
     const double feedback = 0.990 + 0.0099 * sustain;

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "tools/sound/random.h"
+#include "tools/contentgen/random.h"
 #include "tools/sound/stereo_signal.h"
 
 double KeyToHertz(double midiKey);
@@ -25,10 +25,11 @@ struct sPartial
     double ratio, level, decay;
 };
 tMonoSignal Partials(double seconds, double baseHertz, const std::vector<sPartial>& partials);
-tMonoSignal WhiteNoise(double seconds, cRandom& random);
+tMonoSignal WhiteNoise(double seconds, contentgen::cRandom& random);
 // A plucked string (Karplus-Strong): brightness 0..1 sets the filter in the loop,
 // sustain 0..1 how long it rings.
-tMonoSignal Pluck(double seconds, double hertz, double brightness, double sustain, cRandom& random);
+tMonoSignal Pluck(double seconds, double hertz, double brightness, double sustain,
+                  contentgen::cRandom& random);
 
 // Envelopes: attack and release in seconds; Decay multiplies by exp(-t / timeConstant).
 void ApplyAttackRelease(tMonoSignal& s, double attack, double release);

@@ -21,19 +21,17 @@ struct sNote
 class cEffectKit
 {
   public:
-    cEffectKit(cSoundfontRenderer& font, const std::string& name) : font(font), random(cRandom::SeedFor(name))
-    {
-    }
+    cEffectKit(cSoundfontRenderer& font, const std::string& name) : font(font), random(name) {}
     // The notes played by one General MIDI instrument, rendered dry-ish (reverb send).
     sStereoSignal Instrument(int bank, int program, const std::vector<sNote>& notes, double seconds,
                              int reverb = 20);
     tMonoSignal InstrumentMono(int bank, int program, const std::vector<sNote>& notes, double seconds,
                                int reverb = 20);
-    cRandom& Random() { return random; }
+    contentgen::cRandom& Random() { return random; }
 
   private:
     cSoundfontRenderer& font;
-    cRandom random;
+    contentgen::cRandom random;
 };
 
 // One effect of the game: its file name, whether it is stereo, how loud it is made

@@ -14,7 +14,7 @@ constexpr double kPi = std::numbers::pi;
 // the bolt ends, so it must sound right stopped at any moment.
 sStereoSignal LightningCrackle(cEffectKit& kit)
 {
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     const double length = 4.0;
     tMonoSignal hum = Tone(
         length, [](double t) { return 55 + 1.5 * std::sin(2 * kPi * 0.7 * t); }, eWave::Saw);
@@ -49,7 +49,7 @@ sStereoSignal LightningCrackle(cEffectKit& kit)
 }
 
 // A growl: a rough low voice shaped by a throat formant.
-tMonoSignal Growl(cRandom& r, double seconds, double hertz, double formant)
+tMonoSignal Growl(contentgen::cRandom& r, double seconds, double hertz, double formant)
 {
     tMonoSignal g = Tone(
         seconds, [hertz](double t) { return hertz * (1 + 0.06 * std::sin(2 * kPi * 3 * t)); }, eWave::Saw);
@@ -65,7 +65,7 @@ tMonoSignal Growl(cRandom& r, double seconds, double hertz, double formant)
 // An egg hatches: the shell cracks, a hatchling chirps and growls.
 sStereoSignal EggHatch(cEffectKit& kit)
 {
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     const double length = 0.8;
     tMonoSignal out(SecondsToSamples(length), 0.0f);
     for (double at : {0.0, 0.05, 0.08, 0.14})
@@ -92,7 +92,7 @@ sStereoSignal EggHatch(cEffectKit& kit)
 // An egg is laid: a wet plop and the wyrm's low growl.
 sStereoSignal EggLaid(cEffectKit& kit)
 {
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     const double length = 0.8;
     tMonoSignal plop = Tone(0.12, [](double t) { return 140 + 520 * std::min(1.0, t / 0.04); });
     ApplyEnvelope(plop, [](double t) { return std::min(1.0, t / 0.003) * std::exp(-t / 0.03); });

@@ -12,7 +12,7 @@ namespace
 constexpr double kPi = std::numbers::pi;
 
 // A short knock of noise through a resonance: clicks, hits and ratchet teeth.
-tMonoSignal Knock(cRandom& r, double hertz, double q, double decay, double seconds = 0.08)
+tMonoSignal Knock(contentgen::cRandom& r, double hertz, double q, double decay, double seconds = 0.08)
 {
     tMonoSignal s = WhiteNoise(seconds, r);
     ApplyDecay(s, decay);
@@ -47,7 +47,7 @@ sStereoSignal PlayerCapture(cEffectKit& kit)
 // A magic zap that falls away into a low thud: the marker is struck down.
 sStereoSignal PlayerDie(cEffectKit& kit)
 {
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     const double length = 1.0;
     tMonoSignal zap = Tone(
         0.65, [](double t) { return 1700 * std::exp(-t * 5.5) + 70; }, eWave::Saw);
@@ -102,12 +102,12 @@ sStereoSignal CatapultTrigger(cEffectKit& kit)
 sStereoSignal CatapultTurn(cEffectKit& kit)
 {
     const double loop = 1.5;
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     tMonoSignal out(SecondsToSamples(loop + 0.3), 0.0f);
     for (int tooth = 0; tooth < 12; ++tooth)
     {
         const double at = tooth * loop / 12 + r.Unit() * 0.006;
-        MixInto(out, Knock(r, 2400 + 300 * r.Signed(), 4, 0.003), at, 0.8);
+        MixInto(out, Knock(r, 2400 + 300 * r.Range(-1, 1), 4, 0.003), at, 0.8);
         MixInto(out, Knock(r, 420, 6, 0.012, 0.1), at, 0.7);
     }
     tMonoSignal creak = Tone(
@@ -130,7 +130,7 @@ sStereoSignal CatapultTurn(cEffectKit& kit)
 // The arm slams the crossbar with a wooden thump and the stone whooshes away.
 sStereoSignal CatapultShoot(cEffectKit& kit)
 {
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     const double length = 0.85;
     tMonoSignal thump = Tone(0.3, [](double t) { return 70 + 60 * std::exp(-t * 25); });
     ApplyEnvelope(thump, [](double t) { return std::min(1.0, t / 0.003) * std::exp(-t / 0.07); });
@@ -162,7 +162,7 @@ sStereoSignal CatapultShoot(cEffectKit& kit)
 // A bow string's twang and the arrow's hiss: a tower fires.
 sStereoSignal TowerShoot(cEffectKit& kit)
 {
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     const double length = 0.3;
     tMonoSignal string = Pluck(length, KeyToHertz(keys::D3), 0.45, 0.4, r);
     ApplyDecay(string, 0.09);
@@ -187,7 +187,7 @@ sStereoSignal TowerShoot(cEffectKit& kit)
 // A tower bursts: a hard crack, a deep rumble, then stones tumbling and settling.
 sStereoSignal TowerDestroy(cEffectKit& kit)
 {
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     const double length = 1.2;
     tMonoSignal crack = WhiteNoise(0.06, r);
     ApplyDecay(crack, 0.012);
@@ -231,7 +231,7 @@ sStereoSignal Countdown(cEffectKit& kit)
 // A dragon's throat roar wrapped in a rushing burst of flame.
 sStereoSignal DragonFireball(cEffectKit& kit)
 {
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     const double length = 0.8;
     tMonoSignal roar = Tone(
         length, [](double t) { return 95 + 25 * std::sin(kPi * t / 0.8) + 6 * std::sin(2 * kPi * 31 * t); },

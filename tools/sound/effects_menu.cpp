@@ -41,7 +41,7 @@ sStereoSignal Scroll(cEffectKit& kit)
         rustle, eFilter::BandPass, [](double t) { return 900 + 1400 * t; }, 0.8);
     ApplyEnvelope(rustle, [&](double t) { return std::sin(3.14159 * std::min(1.0, t / 0.55)) * 0.5; });
     tMonoSignal crackle(SecondsToSamples(length), 0.0f);
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     for (double t = 0.01; t < 0.52; t += 0.004 + r.Unit() * 0.018)
     {
         tMonoSignal grain = WhiteNoise(0.012, r);
@@ -74,13 +74,13 @@ sStereoSignal MagicPowder(cEffectKit& kit)
     notes.push_back({0.7, D6, 80, 0.6, 0});
     notes.push_back({0.7, A6, 70, 0.6, 0});
     sStereoSignal out = kit.Instrument(0, 8, notes, length, 60);
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     for (int side = 0; side < 2; ++side)
     {
         tMonoSignal shimmer(SecondsToSamples(length), 0.0f);
         for (double t = 0.02; t < 1.3; t += 0.01 + r.Unit() * 0.03)
         {
-            const double hz = KeyToHertz(run[r.Next() % 9] + 24);
+            const double hz = KeyToHertz(run[r.Below(9)] + 24);
             tMonoSignal sparkle = Tone(0.06, [hz](double) { return hz; });
             ApplyDecay(sparkle, 0.012);
             MixInto(shimmer, sparkle, t, 0.04 + 0.05 * r.Unit());

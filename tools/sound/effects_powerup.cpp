@@ -19,12 +19,12 @@ tMonoSignal GlassBell(double seconds, double hertz, double decay)
         {{1, 0.6, decay}, {2.32, 0.3, decay * 0.6}, {4.25, 0.18, decay * 0.4}, {6.63, 0.1, decay * 0.25}});
 }
 
-tMonoSignal Sparkles(double seconds, double from, double to, cRandom& r, double density)
+tMonoSignal Sparkles(double seconds, double from, double to, contentgen::cRandom& r, double density)
 {
     tMonoSignal out(SecondsToSamples(seconds), 0.0f);
     for (double t = 0; t < seconds - 0.05; t += density * (0.5 + r.Unit()))
     {
-        const double hz = from * std::pow(to / from, t / seconds) * (1 + 0.08 * r.Signed());
+        const double hz = from * std::pow(to / from, t / seconds) * (1 + 0.08 * r.Range(-1, 1));
         tMonoSignal s = Tone(0.05, [hz](double) { return hz; });
         ApplyDecay(s, 0.01);
         MixInto(out, s, t, 0.3 + 0.7 * r.Unit());
@@ -92,7 +92,7 @@ sStereoSignal Life(cEffectKit& kit)
 // Kill a monster: a blade's swish and the ring of steel.
 sStereoSignal Blade(cEffectKit& kit)
 {
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     const double length = 0.7;
     tMonoSignal swish = WhiteNoise(0.2, r);
     Filter(
@@ -133,7 +133,7 @@ sStereoSignal GlassCluster(cEffectKit& kit)
 // Freeze the towers: sharp cracks of ice, then the sheet groans as it sets.
 sStereoSignal IceCrack(cEffectKit& kit)
 {
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     const double length = 0.8;
     tMonoSignal out(SecondsToSamples(length), 0.0f);
     for (double at : {0.0, 0.045, 0.11, 0.2})
@@ -195,7 +195,7 @@ sStereoSignal ClockBell(cEffectKit& kit)
     using namespace keys;
     const double length = 1.0;
     tMonoSignal out(SecondsToSamples(length), 0.0f);
-    cRandom& r = kit.Random();
+    contentgen::cRandom& r = kit.Random();
     for (int i = 0; i < 4; ++i)
     {
         tMonoSignal tick = WhiteNoise(0.05, r);

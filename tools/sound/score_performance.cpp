@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/sound/random.h"
+#include "tools/contentgen/random.h"
 
 namespace
 {
@@ -32,14 +32,14 @@ std::vector<sMidiEvent> PerformScore(const sScore& score)
 {
     const double spb = SamplesPerBeat(score);
     const size_t loop = LoopSamples(score);
-    std::vector<cRandom> feel;
+    std::vector<contentgen::cRandom> feel;
     for (const sScoreVoice& v : score.voices)
-        feel.emplace_back(cRandom::SeedFor(score.title + "/" + v.name));
+        feel.emplace_back(score.title + "/" + v.name);
     std::vector<sMidiEvent> events;
     for (const sScoreEvent& e : score.events)
     {
         const sScoreVoice& voice = score.voices[e.voice];
-        cRandom& r = feel[e.voice];
+        contentgen::cRandom& r = feel[e.voice];
         const double at = std::round(e.beat * spb);
         if (e.kind == eScoreEventKind::Expression)
         {
@@ -47,10 +47,11 @@ std::vector<sMidiEvent> PerformScore(const sScore& score)
             continue;
         }
         // Up to 4 ms early or late, never before the loop start, and never past its end.
-        const double jitter = e.beat > 0 ? r.Signed() * 0.004 * kSampleRate : 0.0;
+        const double jitter = e.beat > 0 ? r.Range(-1, 1) * 0.004 * kSampleRate : 0.0;
         const size_t on = static_cast<size_t>(std::clamp(at + jitter, 0.0, static_cast<double>(loop - 1)));
         const size_t off = on + static_cast<size_t>(std::max(1.0, e.length * voice.gate * spb));
-        const int velocity = std::clamp(e.value + static_cast<int>(std::lround(r.Signed() * 4.0)), 1, 127);
+        const int velocity =
+            std::clamp(e.value + static_cast<int>(std::lround(r.Range(-1, 1) * 4.0)), 1, 127);
         events.push_back({on, eMidiKind::NoteOn, voice.channel, e.key, velocity});
         events.push_back({off, eMidiKind::NoteOff, voice.channel, e.key, 0});
     }
