@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,5 +50,24 @@ TEST(SpritePictures, EveryFrameIsDrawnInsideItsMargin) {
         EXPECT_EQ(ringFaults, 0) << path << " frame " << row * columns + column << " touches its margin";
         EXPECT_GT(visible, cellW * cellH / 50) << path << " frame " << row * columns + column << " is (nearly) empty";
       }
+  }
+}
+
+// The game draws every projectile in the quad it made from the bullet, and
+// swaps the fired catapult's picture into the loaded one's quad, so each
+// group must share one size or the pictures would be squeezed.
+TEST(SpritePictures, PicturesSharingAQuadHaveOneSize) {
+  const std::vector<std::vector<std::string>> groups = {{"bullet", "fireball", "kevrod_lighting"},
+                                                         {"catapult", "catapult2"}};
+  for (const auto& group : groups) {
+    sImage first;
+    ASSERT_EQ(LoadImageFile((testsupport::RunDir() + "/textures/" + group[0] + ".tga").c_str(), first), eImageResult::Ok);
+    for (const std::string& name : group) {
+      sImage image;
+      ASSERT_EQ(LoadImageFile((testsupport::RunDir() + "/textures/" + name + ".tga").c_str(), image), eImageResult::Ok)
+          << name;
+      EXPECT_EQ(image.width, first.width) << name << " differs from " << group[0];
+      EXPECT_EQ(image.height, first.height) << name << " differs from " << group[0];
+    }
   }
 }

@@ -1,6 +1,7 @@
-// gen_sprites OUTPUT_FOLDER [NAME...]
+// gen_sprites FONT_FOLDER OUTPUT_FOLDER [NAME...]
 // Paints the sprite pictures into OUTPUT_FOLDER/NAME.tga; with no names, all
-// of them.
+// of them. The little text they carry is set only with the fonts in FONT_FOLDER.
+#include "tools/contentgen/text.h"
 #include "tools/sprites/sprite_pictures.h"
 
 #include <cstring>
@@ -8,21 +9,22 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: gen_sprites OUTPUT_FOLDER [NAME...]\n";
+  if (argc < 3) {
+    std::cerr << "usage: gen_sprites FONT_FOLDER OUTPUT_FOLDER [NAME...]\n";
     return 2;
   }
   try {
-    std::string folder = argv[1];
+    contentgen::UseFontFolder(argv[1]);
+    std::string folder = argv[2];
     int made = 0;
     for (const sprites::sSpritePicture& picture : sprites::SpritePictures()) {
-      bool wanted = argc == 2;
-      for (int i = 2; i < argc; ++i) wanted = wanted || std::strcmp(argv[i], picture.name) == 0;
+      bool wanted = argc == 3;
+      for (int i = 3; i < argc; ++i) wanted = wanted || std::strcmp(argv[i], picture.name) == 0;
       if (!wanted) continue;
       picture.paint(folder + "/" + picture.name + ".tga");
       ++made;
     }
-    if (made != (argc == 2 ? int(sprites::SpritePictures().size()) : argc - 2)) {
+    if (made != (argc == 3 ? int(sprites::SpritePictures().size()) : argc - 3)) {
       std::cerr << "gen_sprites: unknown picture name\n";
       return 1;
     }

@@ -4,7 +4,9 @@
 #include "tools/contentgen/effects.h"
 #include "tools/contentgen/sheet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace sprites {
 
@@ -107,6 +109,28 @@ std::vector<sPoint> BodyOutline(const std::vector<sPoint>& spine, const std::vec
   outline.push_back(spine[n - 1]);
   for (size_t i = n - 2; i >= 1; --i) outline.push_back(right[i]);
   return outline;
+}
+
+void PaintPerPixel(cairo_t* cr, int w, int h, const std::function<sColour(double x, double y)>& shade) {
+  cairo_surface_t* block = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_flush(block);
+  unsigned char* data = cairo_image_surface_get_data(block);
+  int stride = cairo_image_surface_get_stride(block);
+  auto byte = [](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < w; ++x) {
+      sColour c = shade(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0);
+      double a = std::clamp(c.a, 0.0, 1.0);
+      row[x] = byte(a) << 24 | byte(c.r * a) << 16 | byte(c.g * a) << 8 | byte(c.b * a);
+    }
+  }
+  cairo_surface_mark_dirty(block);
+  cairo_save(cr);
+  cairo_set_source_surface(cr, block, -w / 2.0, -h / 2.0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(block);
 }
 
 sColour Lighter(const sColour& c, double t) { return c.Mix(sColour{1, 0.98, 0.9, c.a}, t); }

@@ -46,6 +46,10 @@ void SmoothClosedPath(cairo_t* cr, const std::vector<sPoint>& points);
 // The outline of a body around a spine: each spine point with its half width.
 std::vector<sPoint> BodyOutline(const std::vector<sPoint>& spine, const std::vector<double>& halfWidths);
 
+// Paints a w x h block centred on the origin pixel by pixel: `shade` gets
+// each pixel centre relative to the origin and returns its straight colour.
+void PaintPerPixel(cairo_t* cr, int w, int h, const std::function<contentgen::sColour(double x, double y)>& shade);
+
 // Pure colour mixes.
 contentgen::sColour Lighter(const contentgen::sColour& c, double t);
 contentgen::sColour Darker(const contentgen::sColour& c, double t);
