@@ -254,11 +254,12 @@ void DrawSkeleton(cairo_t* cr, const sPose& pose, const sSkin& skin, double ink)
   sPoint head = SpineAt(pose, -21.5);
   cairo_save(cr);
   cairo_translate(cr, head.x, head.y);
-  cairo_move_to(cr, 0, -5);
-  cairo_curve_to(cr, 2.2, -4.5, 4.4, -1.5, 4.2, 1.5);
-  cairo_curve_to(cr, 3.6, 3.6, 1.4, 4.0, 0, 3.4);
-  cairo_curve_to(cr, -1.4, 4.0, -3.6, 3.6, -4.2, 1.5);
-  cairo_curve_to(cr, -4.4, -1.5, -2.2, -4.5, 0, -5);
+  cairo_move_to(cr, 0, -5.8);
+  cairo_curve_to(cr, 1.4, -5.8, 2.0, -3.5, 2.4, -2);
+  cairo_curve_to(cr, 3.8, -1, 4.2, 1.5, 3.4, 3);
+  cairo_curve_to(cr, 2.4, 4.2, -2.4, 4.2, -3.4, 3);
+  cairo_curve_to(cr, -4.2, 1.5, -3.8, -1, -2.4, -2);
+  cairo_curve_to(cr, -2.0, -3.5, -1.4, -5.8, 0, -5.8);
   cairo_close_path(cr);
   InkFill(cr, LitShade(0, 0, 5, skin.bone), ink);
   cairo_restore(cr);
@@ -285,7 +286,12 @@ void DrawEyes(cairo_t* cr, const sPose& pose, const sSkin& skin, bool glowing) {
   sPoint head = SpineAt(pose, -21.6);
   for (double side : {-1.0, 1.0}) {
     double x = head.x + side * 2.3, y = head.y;
-    if (glowing) Glow(cr, x, y, 3.2, skin.eye.WithAlpha(0.7));
+    if (skin.skeleton) {
+      cairo_arc(cr, x, y, 1.4, 0, 2 * kPi);
+      SetSource(cr, palette::kInk);
+      cairo_fill(cr);
+    }
+    if (glowing) Glow(cr, x, y, skin.skeleton ? 2.2 : 3.2, skin.eye.WithAlpha(skin.skeleton ? 0.55 : 0.7));
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, side * 0.5);
