@@ -71,6 +71,26 @@ TEST(InterfacePictures, HudIsClearExactlyOverTheField) {
   EXPECT_EQ(wrong, 0) << "first wrong pixel at (" << firstX << "," << firstY << ")";
 }
 
+TEST(InterfacePictures, HudReadoutsLieOnTheirDarkPlaques) {
+  // Where the glyphs of the widest live text land (cream on the game's 24-pixel
+  // font): no gold rim, stud or icon may show through them.
+  sImage hud = Load("hud");
+  ASSERT_EQ(hud.width, 1024u);
+  const sRect readouts[] = {{"clock 59:59", 130, 696, 52, 20}, {"stage 3/3", 218, 716, 30, 22},
+                            {"score", 470, 698, 100, 20},      {"lives", 763, 716, 20, 22},
+                            {"target 100.0 %", 812, 696, 72, 20}};
+  for (const sRect& r : readouts) {
+    int bright = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x) {
+        uint32_t t = hud.texels[size_t(y) * hud.width + x];
+        double luma = 0.3 * ((t >> 16) & 255) + 0.59 * ((t >> 8) & 255) + 0.11 * (t & 255);
+        bright += luma > 100;
+      }
+    EXPECT_EQ(bright, 0) << r.name;
+  }
+}
+
 TEST(InterfacePictures, FullScreenPicturesAreOpaque) {
   for (const char* name : {"menu", "achievements", "final_win", "olvaren_logo"}) {
     sImage image = Load(name);

@@ -154,22 +154,25 @@ void Frame(cairo_t* cr) {
 
 void Readouts(cairo_t* cr) {
   // Clock (text centred at 156,706) and stage (text from y 714, centred 233).
-  Plaque(cr, 66, 680, 214, 54, "hud clock plaque");
+  // The stage and lives digits hang from y 714 in 24-pixel cells, their
+  // glyphs reaching y 737: the plaques run down to 746 to hold them, with
+  // the icon above each digit.
+  Plaque(cr, 66, 674, 202, 72, "hud clock plaque");
   DrawHourglass(cr, 94, 707, 34);
-  cairo_move_to(cr, 201.5, 688);
-  cairo_line_to(cr, 201.5, 726);
+  cairo_move_to(cr, 198.5, 684);
+  cairo_line_to(cr, 198.5, 736);
   SetSource(cr, palette::kGold.WithAlpha(0.6));
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  DrawPennant(cr, 239, 700, 18);
+  DrawPennant(cr, 232, 697, 18);
   // Score (centred at 520,708) on the crown plaque; stamp_light glows behind it.
   DrawCrown(cr, 520, 667, 34);
   Plaque(cr, 410, 684, 220, 50, "hud score plaque");
   // Lives (text from y 714, centred 773) and target share (centred 848,706).
-  Plaque(cr, 722, 680, 236, 54, "hud right plaque");
-  DrawHeart(cr, 770, 699, 17, palette::kRedBright);
-  cairo_move_to(cr, 797.5, 688);
-  cairo_line_to(cr, 797.5, 726);
+  Plaque(cr, 746, 674, 212, 72, "hud right plaque");
+  DrawHeart(cr, 773, 699, 17, palette::kRedBright);
+  cairo_move_to(cr, 799.5, 684);
+  cairo_line_to(cr, 799.5, 736);
   SetSource(cr, palette::kGold.WithAlpha(0.6));
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
@@ -183,9 +186,9 @@ void Readouts(cairo_t* cr) {
   label.fill = palette::kBorderTan;
   label.shadow = 1;
   DrawTextCentred(cr, label, "TIME", 156, 663);
-  DrawTextCentred(cr, label, "STAGE", 239, 663);
-  DrawTextCentred(cr, label, "LIVES", 770, 663);
-  DrawTextCentred(cr, label, "TARGET", 860, 663);
+  DrawTextCentred(cr, label, "STAGE", 233, 663);
+  DrawTextCentred(cr, label, "LIVES", 773, 663);
+  DrawTextCentred(cr, label, "TARGET", 848, 663);
   DrawTextCentred(cr, label, "SCORE", 520, 746);
 }
 
