@@ -17,11 +17,14 @@ void PaintMessageBox(const std::string& path) {
   cairo_clip(cr);
   sCardStyle card;
   card.radius = 12;
-  DrawParchmentCard(cr, 4, 3, 358, 242, "messageBox", card);
+  // The card is centred on x 187, where the box centres its text (x 20-360)
+  // and buttons, the chooser its rows and the bonus panel its title and
+  // buttons; its shadow ends at x 380.
+  DrawParchmentCard(cr, 5, 3, 364, 242, "messageBox", card);
   // A header ornament above the text rectangle, which starts at y 67 and is
   // kept plain.
-  DrawInkRule(cr, 107, 259, 38, palette::kRed, 1.6);
-  DrawGem(cr, 183, 38, 6, palette::kGold);
+  DrawInkRule(cr, 111, 263, 38, palette::kRed, 1.6);
+  DrawGem(cr, 187, 38, 6, palette::kGold);
   canvas.Save(path);
 }
 
