@@ -25,11 +25,11 @@ const sMonsterPage kPages[7] = {
     {"Watchtower", "A GUARD OF STONE",
      "A watchtower stands on the field. While you draw a line it shoots at your marker, and a hit costs a life. "
      "On the wall you are safe from it.",
-     "Enclose the tower in the land you capture and it crumbles.", "Tower destroyed: 3000 points"},
+     "Enclose the tower in captured land and it crumbles.", "Tower destroyed: 3000 points"},
     {"Green Dragon", "A YOUNG DRAGON",
      "A young dragon roams the field, turning wherever it pleases. It cannot reach you on the wall, but if it "
      "touches your line while you draw, you lose a life.",
-     "Shut it into the smaller part of the field to catch it.", "Dragon caught: 2000 points"},
+     "Catch it by shutting it into the smaller part.", "Dragon caught: 2000 points"},
     {"Bone Dragon", "RISEN FROM OLD BONES",
      "Faster than the green dragons, the bone dragon flies straight at your marker whenever you leave the wall "
      "to draw.",
@@ -37,7 +37,7 @@ const sMonsterPage kPages[7] = {
     {"Trooper", "A SOLDIER OF KEVROD",
      "The trooper marches along the wall, the same path your marker takes. If he reaches your marker, you lose "
      "a life. He cannot be shut in like a dragon.",
-     "Cut away the stretch of wall he walks on to catch him.", "Trooper caught: 2000 points"},
+     "Cut off the stretch of wall he walks on.", "Trooper caught: 2000 points"},
     {"Beacon and Catapult", "SIEGE ENGINES",
      "Each beacon belongs to a catapult. Capture the beacon and it is lit: its catapult turns towards the "
      "nearest tower and shoots it down.",
@@ -45,11 +45,11 @@ const sMonsterPage kPages[7] = {
     {"Black Dragon", "THE HUNTER",
      "The black dragon hunts your marker while you draw and spits volleys of three fireballs at it. A fireball "
      "that hits you costs a life.",
-     "Keep moving, and never draw straight towards it.", "Dragon caught: 2000 points"},
+     "Keep moving and never draw towards it.", "Dragon caught: 2000 points"},
     {"Kevrod", "THE DARK WYRM",
      "Kevrod lays eggs that hatch into green dragons, and hurls lightning that follows your marker across the "
      "field.",
-     "Shut Kevrod in, and Dorvek is free.", "Kevrod defeated: 4000 points"},
+     "Trap Kevrod to free Dorvek.", "Kevrod defeated: 4000 points"},
 };
 
 void PaintBand(cairo_t* cr, const sMonsterPage& page) {

@@ -121,7 +121,7 @@ void PaintControl(const std::string& path) {
   Header(cr, 507, 198, 150);
   sTextStyle hint = BodyInk(19);
   hint.align = PANGO_ALIGN_CENTER;
-  DrawText(cr, hint, "Choose how you will steer your marker through the lessons.", 292, 215, 430);
+  DrawText(cr, hint, "Choose how you will steer your marker in the lessons.", 292, 215, 430);
   // The choices as the panel shows them, and lit in their hover cells.
   PaintCell(cr, 310, 255, 145, 127, [](cairo_t* c) { ChoicePlaque(c, false, false); });
   PaintCell(cr, 558, 256, 145, 127, [](cairo_t* c) { ChoicePlaque(c, true, false); });
