@@ -219,13 +219,14 @@ void PaintMonsterInfoFrame(const std::string& path) {
   cCanvas canvas(128, 128);
   cairo_t* cr = canvas.Cr();
   const double c = 63.5;
-  // Ground disc the portrait stands on: dark, mottled like turf seen from above.
+  // Ground disc the portrait stands on: mottled like turf seen from above, a
+  // mid-tone so that the pale bone dragon and the black dragon both read on it.
   cairo_surface_t* leather = MakeLeather(128, 128, "portrait ground");
   cairo_arc(cr, c, c, 56, 0, 6.2832);
   FillWithMaterial(cr, leather);
   cairo_surface_destroy(leather);
   cairo_arc(cr, c, c, 56, 0, 6.2832);
-  SetSource(cr, sColour::Hex(0x2E3A22, 0.55));
+  SetSource(cr, sColour::Hex(0x6E8548, 0.8));
   cairo_fill(cr);
   cairo_save(cr);
   cairo_arc(cr, c, c, 56, 0, 6.2832);
@@ -234,7 +235,7 @@ void PaintMonsterInfoFrame(const std::string& path) {
     cairo_rectangle(m, -20, -20, 168, 168);
     cairo_arc_negative(m, c + 4, c + 4, 56, 0, -6.2832);
     cairo_fill(m);
-  }, palette::kInk.WithAlpha(0.8), 7);
+  }, palette::kInk.WithAlpha(0.6), 7);
   cairo_restore(cr);
   // Gold ring with four gems.
   cairo_arc(cr, c, c, 58, 0, 6.2832);
