@@ -13,6 +13,11 @@ using namespace contentgen;
 namespace {
 
 constexpr int kFrames = 10;
+// The skeleton is laid out in a 64-px cell; drawn at this scale the beast
+// from snout to tail and from wingtip to wingtip stays close to the
+// circle the game hits it with (radius 19 in the cell, 40 for the boss's
+// double-size cell).
+constexpr double kDragonScale = 0.8;
 
 struct sSkin {
   sColour body;
@@ -402,27 +407,27 @@ void PaintDragonSheet(const std::string& path, const sSkin& skin, int cell, doub
 void PaintDragonGreen(const std::string& path) {
   sSkin skin{sColour::Hex(0x4F8F36), sColour::Hex(0xC9DB6A), sColour::Hex(0x86B84C), sColour::Hex(0x3E6E2A),
              sColour::Hex(0xEADFB8), sColour::Hex(0xF2D23A)};
-  PaintDragonSheet(path, skin, 64, 1);
+  PaintDragonSheet(path, skin, 64, kDragonScale);
 }
 
 void PaintDragonBone(const std::string& path) {
   sSkin skin{sColour::Hex(0xD9D2BC), sColour::Hex(0xB8B09A), sColour::Hex(0x9FB4C8, 0.55), sColour::Hex(0xE8E2CC),
              sColour::Hex(0xE8E2CC), sColour::Hex(0x5FD0FF)};
   skin.skeleton = true;
-  PaintDragonSheet(path, skin, 64, 1);
+  PaintDragonSheet(path, skin, 64, kDragonScale);
 }
 
 void PaintDragonBlack(const std::string& path) {
   sSkin skin{sColour::Hex(0x2B2730), sColour::Hex(0xD8502A), sColour::Hex(0xB0341A), sColour::Hex(0x3A3038),
              sColour::Hex(0x8C8070), sColour::Hex(0xFFB030)};
-  PaintDragonSheet(path, skin, 64, 1);
+  PaintDragonSheet(path, skin, 64, kDragonScale);
 }
 
 void PaintKevrod(const std::string& path) {
   sSkin skin{sColour::Hex(0x2E2440), sColour::Hex(0xB46CFF), sColour::Hex(0x54346E), sColour::Hex(0x3A2C4C),
              sColour::Hex(0xB8A890), sColour::Hex(0xD890FF)};
   skin.master = true;
-  PaintDragonSheet(path, skin, 128, 2);
+  PaintDragonSheet(path, skin, 128, 2 * kDragonScale);
 }
 
 }  // namespace sprites

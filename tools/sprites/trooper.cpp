@@ -20,13 +20,13 @@ void PaintTrooper(const std::string& path) {
           cairo_arc(m, 0, 0, 6, 0, 2 * kPi);
           cairo_fill(m);
         },
-        1.0, 0.5);
+        1.0, 0.35);
     // Boots stepping out from under the body in turn.
     for (double side : {-1.0, 1.0}) {
       cairo_save(cr);
-      cairo_translate(cr, side * 2.2, side * step * 3.6);
-      cairo_scale(cr, 1, 1.5);
-      cairo_arc(cr, 0, 0, 1.3, 0, 2 * kPi);
+      cairo_translate(cr, side * 2.4, side * step * 4.6);
+      cairo_scale(cr, 1, 1.4);
+      cairo_arc(cr, 0, 0, 1.5, 0, 2 * kPi);
       cairo_restore(cr);
       InkFill(cr, sColour::Hex(0x3A2616), ink);
     }
