@@ -185,8 +185,8 @@ void PaintRuin(const std::string& path) {
   SavePicture(path, 128, 128, [](cairo_t* cr) {
     cRandom random("ruin");
     // The old floor: worn flagstones inside the broken walls.
-    cairo_rectangle(cr, -44, -44, 86, 86);
-    SetSource(cr, sColour::Hex(0x9A8E78, 0.55));
+    SmoothClosedPath(cr, Lump(-2, -2, 46, 44, 11, random));
+    SetSource(cr, sColour::Hex(0x9A8E78, 0.5));
     cairo_fill(cr);
     for (int i = 0; i < 14; ++i) {
       double x = -42 + random.Range(0, 74), y = -42 + random.Range(0, 74);
