@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace mapart {
@@ -34,6 +35,8 @@ constexpr double kPi = 3.14159265358979323846;
 // neighbours are land with a river, wider ones are sea.
 constexpr double kCoast = 8;
 constexpr double kFrame = 16;
+constexpr double kCompassX = 958;
+constexpr double kCompassY = 706;
 
 double Smooth(double e0, double e1, double v) {
   double t = std::clamp((v - e0) / (e1 - e0), 0.0, 1.0);
@@ -78,7 +81,7 @@ std::vector<sNearest> NearestRegions() {
 }
 
 // The sea, the beaches and the lowland with its rivers between regions.
-void PaintSeaAndCoast(cairo_t* cr) {
+void PaintSeaAndCoast(cairo_t* cr, const std::vector<sNearest>& field) {
   cairo_surface_t* parchment = MakeParchment(kWidth, kHeight, "map sea parchment");
   cairo_surface_t* base = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
   cairo_surface_flush(parchment);
@@ -87,7 +90,6 @@ void PaintSeaAndCoast(cairo_t* cr) {
   int srcStride = cairo_image_surface_get_stride(parchment);
   unsigned char* dst = cairo_image_surface_get_data(base);
   int dstStride = cairo_image_surface_get_stride(base);
-  std::vector<sNearest> field = NearestRegions();
   cNoise wash(SeedFromName("map sea wash"));
   cNoise land(SeedFromName("map lowland"));
   const sColour sea = sColour::Hex(0x3F6F92), deep = sColour::Hex(0x2A4E72), sand = sColour::Hex(0xDCC48E);
@@ -125,6 +127,72 @@ void PaintSeaAndCoast(cairo_t* cr) {
   cairo_paint(cr);
   cairo_surface_destroy(base);
   cairo_surface_destroy(parchment);
+}
+
+// How open the sea is at (x, y): 0 on land and near it, 1 from `reach` px off the coast.
+double OpenSea(const std::vector<sNearest>& field, double x, double y, double reach) {
+  int ix = std::clamp(int(x), 0, kWidth - 1), iy = std::clamp(int(y), 0, kHeight - 1);
+  return Smooth(reach * 0.5, reach, field[size_t(iy) * kWidth + ix].d1 - kCoast);
+}
+
+// Draws `paint` only over the open sea, fading in from `reach` / 2 px off the coast.
+void PaintOverSea(cairo_t* cr, const std::vector<sNearest>& field, double reach,
+                  const std::function<void(cairo_t*)>& paint) {
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, kWidth, kHeight);
+  cairo_surface_flush(mask);
+  unsigned char* data = cairo_image_surface_get_data(mask);
+  int stride = cairo_image_surface_get_stride(mask);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      data[size_t(y) * stride + x] = uint8_t(255 * OpenSea(field, x + 0.5, y + 0.5, reach) + 0.5);
+  cairo_surface_mark_dirty(mask);
+  cairo_push_group(cr);
+  paint(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_mask_surface(cr, mask, 0, 0);
+  cairo_surface_destroy(mask);
+}
+
+// Rhumb lines from the compass rose across the sea, as on a sailing chart.
+void PaintRhumbLines(cairo_t* cr, double cx, double cy) {
+  for (int i = 0; i < 32; ++i) {
+    double a = i * kPi / 16;
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + std::cos(a) * 1400, cy + std::sin(a) * 1400);
+    bool wind = i % 4 == 0;
+    SetSource(cr, (wind ? palette::kRed : palette::kInk).WithAlpha(wind ? 0.3 : 0.17));
+    cairo_set_line_width(cr, wind ? 0.9 : 0.6);
+    cairo_stroke(cr);
+  }
+}
+
+// Little inked wave crests scattered over the open water, kept off the
+// cartouche, the compass, the serpent, the ships and the back button.
+void PaintWaves(cairo_t* cr, const std::vector<sNearest>& field) {
+  const sBox keepOff[] = {{30, 26, 300, 172}, {905, 640, 1000, 750}, {665, 40, 850, 115}, {60, 620, 150, 690},
+                          {270, 712, 340, 752}, {840, 0, 1024, 48}};
+  cRandom random("map waves");
+  std::vector<sPoint> placed;
+  for (int tries = 0; tries < 4000 && placed.size() < 70; ++tries) {
+    sPoint p{random.Range(30, kWidth - 30), random.Range(30, kHeight - 30)};
+    if (OpenSea(field, p.x, p.y, 36) < 1) continue;
+    bool blocked = false;
+    for (const sBox& b : keepOff) blocked = blocked || (p.x > b.x0 && p.x < b.x1 && p.y > b.y0 && p.y < b.y1);
+    for (const sPoint& q : placed) blocked = blocked || std::hypot(p.x - q.x, p.y - q.y) < 42;
+    if (blocked) continue;
+    placed.push_back(p);
+    double s = random.Range(4, 6.5);
+    for (int k = 0; k < 2; ++k) {
+      double wx = p.x + k * s * 1.9, wy = p.y + (k ? s * 0.4 : 0);
+      cairo_move_to(cr, wx - s, wy);
+      cairo_curve_to(cr, wx - s * 0.5, wy - s * 0.9, wx + s * 0.3, wy - s * 0.9, wx + s * 0.6, wy - s * 0.2);
+      cairo_curve_to(cr, wx + s * 0.3, wy - s * 0.5, wx, wy - s * 0.4, wx - s * 0.1, wy - s * 0.1);
+    }
+    SetSource(cr, sColour::Hex(0x1E3A58, 0.55));
+    cairo_set_line_width(cr, 1.1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
 }
 
 // Greys a premultiplied layer towards sepia slate, as the land under shadow.
@@ -420,12 +488,19 @@ void PaintMap(const std::string& path, int) {
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, kWidth, kHeight);
   cairo_clip(cr);
-  PaintSeaAndCoast(cr);
+  std::vector<sNearest> field = NearestRegions();
+  PaintSeaAndCoast(cr, field);
+  PaintOverSea(cr, field, 16, [](cairo_t* c) { PaintRhumbLines(c, kCompassX, kCompassY); });
+  PaintWaves(cr, field);
   PaintRegionsInShadow(cr);
-  PaintSerpent(cr, 760, 86);
+  cairo_save(cr);
+  cairo_translate(cr, 745, 90);
+  cairo_scale(cr, 1.3, 1.3);
+  PaintSerpent(cr, 0, 0);
+  cairo_restore(cr);
   PaintShip(cr, 96, 668, 1.0);
   PaintShip(cr, 300, 742, 0.8);
-  PaintCompassRose(cr, 958, 706, 34);
+  PaintCompassRose(cr, kCompassX, kCompassY, 38);
   PaintCartouche(cr);
   AgeEdges(cr, 0, 0, kWidth, kHeight, 70, palette::kParchmentBurnt.WithAlpha(0.35));
   PaintFrame(cr);

@@ -261,7 +261,38 @@ void PaintLakes(cairo_t* cr, int r) {
   for (const sPoint& p : Scatter(r, "huts", 3, 40, 14)) DrawHouse(cr, p.x, p.y, 9, sColour::Hex(0x8A5A32));
 }
 
+// Hachures along the edges that face the open sea: short strokes running
+// inland from the coast, the way a chart draws a cliff.
+void CliffHachures(cairo_t* cr, int r) {
+  const tOutline& outline = RegionOutlines()[r];
+  const auto& all = RegionOutlines();
+  cRandom random(SeedName(r, "hachures"));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+    sPoint a = outline[j], b = outline[i];
+    double len = std::hypot(b.x - a.x, b.y - a.y);
+    if (len < 1) continue;
+    sPoint n{(b.y - a.y) / len, -(b.x - a.x) / len};
+    sPoint mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    if (Inside(outline, mid.x + n.x * 2, mid.y + n.y * 2)) n = {-n.x, -n.y};
+    for (double t = 2; t < len - 1; t += 3.2) {
+      sPoint p{a.x + (b.x - a.x) * t / len, a.y + (b.y - a.y) * t / len};
+      bool sea = true;
+      for (int other = 0; other < int(all.size()); ++other)
+        sea = sea && (other == r || SignedDistance(all[other], p.x + n.x * 10, p.y + n.y * 10) > 8);
+      if (!sea) continue;
+      double depth = random.Range(5, 10);
+      cairo_move_to(cr, p.x, p.y);
+      cairo_line_to(cr, p.x - n.x * depth, p.y - n.y * depth);
+      SetSource(cr, sColour::Hex(0x3A332C, 0.75));
+      cairo_set_line_width(cr, 1.0);
+      cairo_stroke(cr);
+    }
+  }
+}
+
 void PaintCliffs(cairo_t* cr, int r) {
+  CliffHachures(cr, r);
   Forest(cr, r, "trees", 10, 22, 11, 0.5, sColour::Hex(0x4E7A3A));
   cRandom random(SeedName(r, "crags"));
   for (const sPoint& p : Scatter(r, "crags", 12, 26, 12)) DrawRock(cr, p.x, p.y, random.Range(8, 13), sColour::Hex(0x9A948C), random);
