@@ -1,6 +1,6 @@
-// The region overlays sz_1..sz_12: a captured region in full colour, edged in
-// gold with a soft gold glow at most 8 px outside its outline, drawn by the
-// map at its overlay corner at the picture's own size. The colour comes from
+// The region overlays sz_1..sz_12: a captured region in full colour with its
+// pennants flying, edged in gold with a soft gold glow at most 8 px outside
+// its outline, drawn by the map at its overlay corner at the picture's own size. The colour comes from
 // the same painter as the greyed map, so it lands exactly on the grey.
 #include "tools/contentgen/canvas.h"
 #include "tools/contentgen/effects.h"
@@ -37,6 +37,7 @@ void PaintOverlay(const std::string& path, int region) {
   OutlinePath(cr, outline);
   cairo_clip(cr);
   PaintRegion(cr, region);
+  PaintLiberated(cr, region);
   cairo_restore(cr);
   OutlinePath(cr, outline);
   StrokeGold(cr, 2.2);

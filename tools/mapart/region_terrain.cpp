@@ -37,7 +37,8 @@ std::string SeedName(int region, const char* what) { return "map region " + std:
 
 // Positions inside the outline at least `spacing` apart and `edge` from the
 // border, kept off the marker in the region's middle.
-std::vector<sPoint> Scatter(int region, const char* what, int count, double spacing, double edge) {
+std::vector<sPoint> Scatter(int region, const char* what, int count, double spacing, double edge,
+                            double keepOff = 24) {
   const tOutline& outline = RegionOutlines()[region];
   sBox box = Bounds(outline);
   sPoint marker = RegionPoint(region);
@@ -46,7 +47,7 @@ std::vector<sPoint> Scatter(int region, const char* what, int count, double spac
   for (int tries = 0; tries < count * 40 && int(points.size()) < count; ++tries) {
     sPoint p{random.Range(box.x0, box.x1), random.Range(box.y0, box.y1)};
     if (SignedDistance(outline, p.x, p.y) > -edge) continue;
-    if (std::hypot(p.x - marker.x, p.y - marker.y) < 24) continue;
+    if (std::hypot(p.x - marker.x, p.y - marker.y) < keepOff) continue;
     bool crowded = false;
     for (const sPoint& q : points) crowded = crowded || std::hypot(p.x - q.x, p.y - q.y) < spacing;
     if (!crowded) points.push_back(p);
@@ -336,6 +337,11 @@ const std::array<void (*)(cairo_t*, int), 12> kPainters = {PaintMeadows, PaintRi
                                                           PaintLakes,   PaintCliffs,        PaintAsh,    PaintLair};
 
 }  // namespace
+
+void PaintLiberated(cairo_t* cr, int region) {
+  for (const sPoint& p : Scatter(region, "pennants", 3, 60, 16, 60))
+    DrawPennant(cr, p.x, p.y, 14, sColour::Hex(0x3460B8));
+}
 
 const sRegionPalette& RegionPalette(int region) { return kPalettes[size_t(region)]; }
 

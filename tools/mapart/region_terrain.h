@@ -21,4 +21,7 @@ const sRegionPalette& RegionPalette(int region);
 // clipped to the outline.
 void PaintRegion(cairo_t* cr, int region, double margin = 4);
 
+// The freed land's pennants, flown over a captured region (clipped by the caller).
+void PaintLiberated(cairo_t* cr, int region);
+
 }  // namespace mapart
