@@ -12,6 +12,7 @@
 #include "tools/contentgen/noise.h"
 #include "tools/contentgen/ornaments.h"
 #include "tools/contentgen/random.h"
+#include "tools/contentgen/terrain_palette.h"
 #include "tools/contentgen/text.h"
 #include "tools/mapart/map_pictures.h"
 #include "tools/mapart/region_geometry.h"
@@ -195,12 +196,13 @@ void PaintWaves(cairo_t* cr, const std::vector<sNearest>& field) {
   }
 }
 
-// Greys a premultiplied layer towards sepia slate, as the land under shadow.
+// Turns a premultiplied layer most of the way to the shadowed land's tone
+// (the look of the stages' shadowed pictures), a little lighter so the map
+// still reads, with faint hatching lying over it.
 void GreyLayer(cairo_surface_t* layer, const sBox& box) {
   cairo_surface_flush(layer);
   unsigned char* data = cairo_image_surface_get_data(layer);
   int stride = cairo_image_surface_get_stride(layer);
-  const sColour shadow = sColour::Hex(0x8E8272);
   int x0 = std::max(0, int(box.x0) - 6), x1 = std::min(kWidth - 1, int(box.x1) + 6);
   int y0 = std::max(0, int(box.y0) - 6), y1 = std::min(kHeight - 1, int(box.y1) + 6);
   for (int y = y0; y <= y1; ++y) {
@@ -211,11 +213,8 @@ void GreyLayer(cairo_surface_t* layer, const sBox& box) {
       if (a <= 0) continue;
       sColour c = Unpack(p);
       c = {c.r / a, c.g / a, c.b / a, 1};
-      double lum = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
-      sColour grey = sColour{lum, lum, lum, 1}.Mix(shadow, 0.35);
-      // Faint hatching, the shadow lying over the land.
       double hatch = std::fmod(x + y + 1000.0, 7.0) < 1.0 ? 0.08 : 0.0;
-      c = c.Mix(grey, 0.66).Mix(palette::kInk, 0.08 + hatch);
+      c = c.Mix(ShadowTone(c).Mix(c, 0.25), 0.78).Mix(palette::kParchmentLight, 0.08).Mix(palette::kInk, hatch);
       auto byte = [&](double v) { return uint32_t(std::clamp(v * a, 0.0, 1.0) * 255 + 0.5); };
       row[x] = (p & 0xFF000000u) | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
     }

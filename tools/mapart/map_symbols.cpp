@@ -209,11 +209,11 @@ void DrawHill(cairo_t* cr, double x, double y, double width, double height, cons
   cairo_stroke(cr);
 }
 
-void DrawHouse(cairo_t* cr, double x, double y, double size, const sColour& roof) {
+void DrawHouse(cairo_t* cr, double x, double y, double size, const sColour& roof, const sColour& wall) {
   double w = size, h = size * 0.55;
   GroundShadow(cr, x + w * 0.2, y, w * 0.6, size * 0.15);
   cairo_rectangle(cr, x - w / 2, y - h, w, h);
-  SetSource(cr, sColour::Hex(0xEBD9B0));
+  SetSource(cr, wall);
   cairo_fill_preserve(cr);
   Ink(cr);
   cairo_stroke(cr);

@@ -18,7 +18,8 @@ void DrawDeadTree(cairo_t* cr, double x, double y, double size, contentgen::cRan
 void DrawMountain(cairo_t* cr, double x, double y, double width, double height, const contentgen::sColour& rock,
                   bool snow);
 void DrawHill(cairo_t* cr, double x, double y, double width, double height, const contentgen::sColour& grass);
-void DrawHouse(cairo_t* cr, double x, double y, double size, const contentgen::sColour& roof);
+void DrawHouse(cairo_t* cr, double x, double y, double size, const contentgen::sColour& roof,
+               const contentgen::sColour& wall);
 void DrawReeds(cairo_t* cr, double x, double y, double size, contentgen::cRandom& random);
 void DrawRock(cairo_t* cr, double x, double y, double size, const contentgen::sColour& stone,
               contentgen::cRandom& random);

@@ -2,6 +2,7 @@
 
 #include "tools/contentgen/noise.h"
 #include "tools/contentgen/random.h"
+#include "tools/contentgen/terrain_palette.h"
 #include "tools/mapart/map_symbols.h"
 #include "tools/mapart/region_geometry.h"
 
@@ -57,27 +58,15 @@ std::vector<sPoint> Scatter(int region, const char* what, int count, double spac
   return points;
 }
 
-const std::array<sRegionPalette, 12> kPalettes = {{
-    {sColour::Hex(0x7FA548), sColour::Hex(0x9BBE5A), sColour::Hex(0xC9CF74), sColour::Hex(0x4F7A2C)},  // meadows
-    {sColour::Hex(0x6E9E58), sColour::Hex(0x8AB266), sColour::Hex(0xB4C67E), sColour::Hex(0x3F6E48)},  // river
-    {sColour::Hex(0x2F5A2C), sColour::Hex(0x3F7035), sColour::Hex(0x62883F), sColour::Hex(0x1D3A1D)},  // forest
-    {sColour::Hex(0x8C9A4E), sColour::Hex(0xA9AE62), sColour::Hex(0xCBC27E), sColour::Hex(0x5E6A30)},  // hills
-    {sColour::Hex(0x5E6E3E), sColour::Hex(0x74804A), sColour::Hex(0x8E9460), sColour::Hex(0x3A4826)},  // marsh
-    {sColour::Hex(0x7A5A66), sColour::Hex(0x93707A), sColour::Hex(0xAE9078), sColour::Hex(0x4E3646)},  // moor
-    {sColour::Hex(0xB8C6D2), sColour::Hex(0xD6E0E8), sColour::Hex(0xF2F6F8), sColour::Hex(0x6E8096)},  // snow
-    {sColour::Hex(0xA08A6C), sColour::Hex(0xB8A27E), sColour::Hex(0xD2BE94), sColour::Hex(0x6E5A42)},  // plateau
-    {sColour::Hex(0x74A260), sColour::Hex(0x8EB870), sColour::Hex(0xB2CA86), sColour::Hex(0x3C6A56)},  // lakes
-    {sColour::Hex(0x86A060), sColour::Hex(0x9CB06E), sColour::Hex(0xBCC286), sColour::Hex(0x6A6A60)},  // cliffs
-    {sColour::Hex(0x3E3838), sColour::Hex(0x575050), sColour::Hex(0x776A62), sColour::Hex(0x7A2A14)},  // ash
-    {sColour::Hex(0x2E2028), sColour::Hex(0x463038), sColour::Hex(0x5E3E3C), sColour::Hex(0x8C1E10)},  // lair
-}};
+// The shared terrain colours of the region's world (the stages' pictures use them too).
+const sTerrainPalette& Pal(int region) { return RegionPalette(region + 1); }
 
 sWater WaterOf(int region) {
   switch (region) {
-  case kMarsh: return {34, 0.6, sColour::Hex(0x4E6E62)};
-  case kLakes: return {70, 0.64, sColour::Hex(0x3E78A4)};
-  case kRiver: return {60, 0.74, sColour::Hex(0x4A82AA)};
-  case kAsh: return {40, 0.7, sColour::Hex(0xC8401A)};
+  case kMarsh: return {34, 0.6, Pal(region).water};
+  case kLakes: return {70, 0.64, Pal(region).water};
+  case kRiver: return {60, 0.74, Pal(region).water};
+  case kAsh: return {40, 0.7, Pal(region).waterDeep};
   default: return {1, 2, {}};
   }
 }
@@ -86,7 +75,9 @@ sWater WaterOf(int region) {
 // deeper tint along the border as a hand-tinted map has, and water.
 cairo_surface_t* MakeGround(int region, const sBox& box, double margin, int& x0, int& y0) {
   const tOutline& outline = RegionOutlines()[region];
-  const sRegionPalette& pal = kPalettes[size_t(region)];
+  const sTerrainPalette& pal = Pal(region);
+  const sColour low = pal.groundDark, mid = pal.groundMid, high = pal.groundLight;
+  const sColour border = pal.groundDark.Mix(palette::kInk, 0.3);
   sWater water = WaterOf(region);
   x0 = int(std::floor(box.x0 - margin));
   y0 = int(std::floor(box.y0 - margin));
@@ -104,25 +95,25 @@ cairo_surface_t* MakeGround(int region, const sBox& box, double margin, int& x0,
       double px = x0 + x + 0.5, py = y0 + y + 0.5;
       double n = broad.Fractal(px / 70.0, py / 70.0, 4);
       double g = fine.Fractal(px / 4.0, py / 4.0, 2) - 0.5;
-      sColour c = n < 0.5 ? pal.low.Mix(pal.mid, Smooth(0.25, 0.5, n)) : pal.mid.Mix(pal.high, Smooth(0.5, 0.75, n));
-      if (region == kSnow) c = c.Mix(sColour::Hex(0x8E9AA6), Smooth(0.55, 0.8, broad.Fractal(px / 25.0, py / 25.0, 3)) * 0.5);
-      if (region == kMoor) c = c.Mix(sColour::Hex(0x9A6A8E), Smooth(0.55, 0.75, fine.Fractal(px / 18.0, py / 18.0, 3)) * 0.6);
-      if (region == kAsh) c = c.Mix(sColour::Hex(0x9A9088), Smooth(0.6, 0.8, fine.Fractal(px / 30.0, py / 12.0, 3)) * 0.4);
+      sColour c = n < 0.5 ? low.Mix(mid, Smooth(0.25, 0.5, n)) : mid.Mix(high, Smooth(0.5, 0.75, n));
+      if (region == kSnow) c = c.Mix(pal.rock, Smooth(0.55, 0.8, broad.Fractal(px / 25.0, py / 25.0, 3)) * 0.5);
+      if (region == kMoor) c = c.Mix(pal.accent, Smooth(0.55, 0.75, fine.Fractal(px / 18.0, py / 18.0, 3)) * 0.6);
+      if (region == kAsh) c = c.Mix(pal.path, Smooth(0.6, 0.8, fine.Fractal(px / 30.0, py / 12.0, 3)) * 0.4);
       double inside = -SignedDistance(outline, px, py);
       // Cliffs: bare rock along the coast, a band of hatching.
       if (region == kCliffs && inside < 11) {
         double band = Smooth(11, 6, inside);
         double stripe = 0.5 + 0.5 * std::sin((px * 0.7 + py * 0.7) * 1.3);
-        c = c.Mix(sColour::Hex(0x8A8278).Mix(sColour::Hex(0x5A544E), stripe * 0.6), band);
+        c = c.Mix(pal.rock.Mix(pal.rockDark, stripe * 0.6), band);
       }
-      c = c.Mix(pal.border, 0.55 * Smooth(7, 0, inside));
+      c = c.Mix(border, 0.55 * Smooth(7, 0, inside));
       double wv = wet.Fractal(px / water.scale, py / water.scale, 4);
       if (wv > water.threshold - 0.04 && inside > 8) {
         double shore = Smooth(water.threshold - 0.04, water.threshold, wv);
         double deep = Smooth(water.threshold, water.threshold + 0.12, wv);
         c = c.Mix(palette::kInk, shore * (1 - deep) * 0.45);
         c = c.Mix(water.colour.Mix(palette::kParchmentLight, 0.3 * (1 - deep)), Smooth(water.threshold - 0.01, water.threshold + 0.01, wv));
-        if (region == kAsh) c = c.Mix(sColour::Hex(0xFFC24A), deep * 0.7);
+        if (region == kAsh) c = c.Mix(pal.water.Mix(sColour::Hex(0xFFE08A), 0.5), deep * 0.7);
       }
       c = c.Mix(g < 0 ? palette::kInk : palette::kParchmentLight, std::fabs(g) * 0.25);
       auto byte = [](double v) { return uint32_t(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
@@ -134,7 +125,7 @@ cairo_surface_t* MakeGround(int region, const sBox& box, double margin, int& x0,
 }
 
 // A region's river: a meandering ribbon through the outline, from one point to another.
-void DrawRiver(cairo_t* cr, const std::vector<sPoint>& course, double width) {
+void DrawRiver(cairo_t* cr, const std::vector<sPoint>& course, double width, const sColour& water) {
   auto path = [&] {
     cairo_move_to(cr, course[0].x, course[0].y);
     for (size_t i = 1; i + 1 < course.size(); ++i) {
@@ -150,11 +141,11 @@ void DrawRiver(cairo_t* cr, const std::vector<sPoint>& course, double width) {
   cairo_set_line_width(cr, width + 2);
   cairo_stroke(cr);
   path();
-  SetSource(cr, sColour::Hex(0x4A82AA));
+  SetSource(cr, water);
   cairo_set_line_width(cr, width);
   cairo_stroke(cr);
   path();
-  SetSource(cr, sColour::Hex(0xA8CCE0, 0.6));
+  SetSource(cr, water.Mix(palette::kParchmentLight, 0.6).WithAlpha(0.6));
   cairo_set_line_width(cr, width * 0.3);
   cairo_stroke(cr);
 }
@@ -181,13 +172,13 @@ void PaintMeadows(cairo_t* cr, int r) {
     cairo_rotate(cr, random.Range(-0.5, 0.5));
     double w = random.Range(22, 34), h = random.Range(14, 22);
     cairo_rectangle(cr, -w / 2, -h / 2, w, h);
-    const sColour crops[] = {sColour::Hex(0xD8C266), sColour::Hex(0xB6C45C), sColour::Hex(0xC9A85A)};
+    const sColour crops[] = {Pal(r).accent, Pal(r).groundLight, Pal(r).accent.Mix(Pal(r).path, 0.5)};
     SetSource(cr, crops[random.Below(3)].WithAlpha(0.85));
     cairo_fill_preserve(cr);
-    SetSource(cr, sColour::Hex(0x4F6A2A, 0.7));
+    SetSource(cr, Pal(r).foliageDark.WithAlpha(0.7));
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
-    SetSource(cr, sColour::Hex(0x7A6A30, 0.45));
+    SetSource(cr, Pal(r).groundDark.Mix(palette::kInk, 0.3).WithAlpha(0.45));
     cairo_set_line_width(cr, 0.6);
     for (double fx = -w / 2 + 3; fx < w / 2; fx += 3.5) {
       cairo_move_to(cr, fx, -h / 2 + 1);
@@ -196,30 +187,30 @@ void PaintMeadows(cairo_t* cr, int r) {
     cairo_stroke(cr);
     cairo_restore(cr);
   }
-  Forest(cr, r, "trees", 14, 20, 13, 0, sColour::Hex(0x4E8A34));
+  Forest(cr, r, "trees", 14, 20, 13, 0, Pal(r).foliage);
   cRandom roofs(SeedName(r, "farms"));
-  for (const sPoint& p : Scatter(r, "farms", 4, 40, 14)) DrawHouse(cr, p.x, p.y, 10, sColour::Hex(0xA8442A));
+  for (const sPoint& p : Scatter(r, "farms", 4, 40, 14)) DrawHouse(cr, p.x, p.y, 10, Pal(r).roof, Pal(r).wall);
 }
 
 void PaintRiverVillages(cairo_t* cr, int r) {
-  DrawRiver(cr, {{222, 452}, {262, 470}, {300, 462}, {330, 500}, {372, 506}, {410, 478}, {452, 470}, {505, 470}}, 5);
-  Forest(cr, r, "trees", 16, 18, 12, 0.15, sColour::Hex(0x4A8038));
+  DrawRiver(cr, {{222, 452}, {262, 470}, {300, 462}, {330, 500}, {372, 506}, {410, 478}, {452, 470}, {505, 470}}, 5, Pal(r).water);
+  Forest(cr, r, "trees", 16, 18, 12, 0.15, Pal(r).foliage);
   const sPoint villages[] = {{262, 488}, {352, 520}, {432, 496}, {300, 445}};
   cRandom random(SeedName(r, "villages"));
   for (const sPoint& v : villages)
     for (int i = 0; i < 4; ++i)
       DrawHouse(cr, v.x + random.Range(-12, 12), v.y + i * 4 - 6, random.Range(8, 11),
-                random.Unit() < 0.5 ? sColour::Hex(0xA8442A) : sColour::Hex(0x8A5A32));
-  DrawTower(cr, 352, 506, 16, sColour::Hex(0xC8B89A), sColour::Hex(0x3A4E8C));
+                random.Unit() < 0.5 ? Pal(r).roof : Pal(r).roof.Mix(palette::kInkBrown, 0.4), Pal(r).wall);
+  DrawTower(cr, 352, 506, 16, Pal(r).wall.Mix(Pal(r).rock, 0.4), Pal(r).waterDeep);
 }
 
-void PaintForest(cairo_t* cr, int r) { Forest(cr, r, "trees", 150, 11, 15, 0.6, sColour::Hex(0x2E6A2C)); }
+void PaintForest(cairo_t* cr, int r) { Forest(cr, r, "trees", 150, 11, 15, 0.6, Pal(r).foliage); }
 
 void PaintHills(cairo_t* cr, int r) {
   cRandom random(SeedName(r, "hills"));
   for (const sPoint& p : Scatter(r, "hills", 18, 30, 14))
-    DrawHill(cr, p.x, p.y, random.Range(26, 38), random.Range(10, 15), sColour::Hex(0x9CA654));
-  Forest(cr, r, "trees", 10, 22, 11, 0.3, sColour::Hex(0x557E34));
+    DrawHill(cr, p.x, p.y, random.Range(26, 38), random.Range(10, 15), Pal(r).groundMid);
+  Forest(cr, r, "trees", 10, 22, 11, 0.3, Pal(r).foliage);
 }
 
 void PaintMarsh(cairo_t* cr, int r) {
@@ -231,35 +222,35 @@ void PaintMarsh(cairo_t* cr, int r) {
 
 void PaintMoor(cairo_t* cr, int r) {
   cRandom random(SeedName(r, "tors"));
-  for (const sPoint& p : Scatter(r, "tors", 14, 30, 10)) DrawRock(cr, p.x, p.y, random.Range(9, 15), sColour::Hex(0x8E8A86), random);
+  for (const sPoint& p : Scatter(r, "tors", 14, 30, 10)) DrawRock(cr, p.x, p.y, random.Range(9, 15), Pal(r).rock, random);
   cRandom heather(SeedName(r, "heather"));
   for (const sPoint& p : Scatter(r, "heather", 120, 7, 4)) {
     cairo_arc(cr, p.x, p.y, heather.Range(1.0, 1.8), 0, 2 * kPi);
-    SetSource(cr, sColour::Hex(0xB06A9C, 0.8));
+    SetSource(cr, Pal(r).accent.WithAlpha(0.85));
     cairo_fill(cr);
   }
-  Forest(cr, r, "trees", 5, 30, 11, 1, sColour::Hex(0x3E5A3A));
+  Forest(cr, r, "trees", 5, 30, 11, 1, Pal(r).foliage);
 }
 
 void PaintSnow(cairo_t* cr, int r) {
   cRandom random(SeedName(r, "peaks"));
   for (const sPoint& p : Scatter(r, "peaks", 26, 20, 10))
-    DrawMountain(cr, p.x, p.y, random.Range(28, 40), random.Range(24, 36), sColour::Hex(0x8A96A6), true);
-  Forest(cr, r, "pines", 10, 14, 11, 1, sColour::Hex(0x2E5A40));
+    DrawMountain(cr, p.x, p.y, random.Range(28, 40), random.Range(24, 36), Pal(r).rock, true);
+  Forest(cr, r, "pines", 10, 14, 11, 1, Pal(r).foliage);
 }
 
 void PaintPlateau(cairo_t* cr, int r) {
   cRandom random(SeedName(r, "mesas"));
   for (const sPoint& p : Scatter(r, "mesas", 12, 40, 16))
-    DrawMesa(cr, p.x, p.y, random.Range(34, 48), random.Range(12, 16), sColour::Hex(0xB49670));
+    DrawMesa(cr, p.x, p.y, random.Range(34, 48), random.Range(12, 16), Pal(r).groundMid.Mix(Pal(r).rock, 0.3));
   cRandom rocks(SeedName(r, "rocks"));
-  for (const sPoint& p : Scatter(r, "rocks", 20, 18, 6)) DrawRock(cr, p.x, p.y, rocks.Range(5, 8), sColour::Hex(0xA89A88), rocks);
+  for (const sPoint& p : Scatter(r, "rocks", 20, 18, 6)) DrawRock(cr, p.x, p.y, rocks.Range(5, 8), Pal(r).rock, rocks);
 }
 
 void PaintLakes(cairo_t* cr, int r) {
-  Forest(cr, r, "trees", 30, 14, 12, 0.4, sColour::Hex(0x3E7A3A));
+  Forest(cr, r, "trees", 30, 14, 12, 0.4, Pal(r).foliage);
   cRandom random(SeedName(r, "huts"));
-  for (const sPoint& p : Scatter(r, "huts", 3, 40, 14)) DrawHouse(cr, p.x, p.y, 9, sColour::Hex(0x8A5A32));
+  for (const sPoint& p : Scatter(r, "huts", 3, 40, 14)) DrawHouse(cr, p.x, p.y, 9, Pal(r).roof, Pal(r).wall);
 }
 
 // Hachures along the edges that face the open sea: short strokes running
@@ -285,7 +276,7 @@ void CliffHachures(cairo_t* cr, int r) {
       double depth = random.Range(5, 10);
       cairo_move_to(cr, p.x, p.y);
       cairo_line_to(cr, p.x - n.x * depth, p.y - n.y * depth);
-      SetSource(cr, sColour::Hex(0x3A332C, 0.75));
+      SetSource(cr, Pal(r).rockDark.Mix(palette::kInk, 0.4).WithAlpha(0.75));
       cairo_set_line_width(cr, 1.0);
       cairo_stroke(cr);
     }
@@ -294,11 +285,11 @@ void CliffHachures(cairo_t* cr, int r) {
 
 void PaintCliffs(cairo_t* cr, int r) {
   CliffHachures(cr, r);
-  Forest(cr, r, "trees", 10, 22, 11, 0.5, sColour::Hex(0x4E7A3A));
+  Forest(cr, r, "trees", 10, 22, 11, 0.5, Pal(r).foliage);
   cRandom random(SeedName(r, "crags"));
-  for (const sPoint& p : Scatter(r, "crags", 12, 26, 12)) DrawRock(cr, p.x, p.y, random.Range(8, 13), sColour::Hex(0x9A948C), random);
+  for (const sPoint& p : Scatter(r, "crags", 12, 26, 12)) DrawRock(cr, p.x, p.y, random.Range(8, 13), Pal(r).rock, random);
   const sPoint towers[] = {{964, 346}, {952, 446}, {905, 236}};
-  for (const sPoint& t : towers) DrawTower(cr, t.x, t.y, 16, sColour::Hex(0xC8BCA8), sColour::Hex(0x8C2A1E));
+  for (const sPoint& t : towers) DrawTower(cr, t.x, t.y, 16, Pal(r).wall.Mix(Pal(r).rock, 0.4), Pal(r).roof);
 }
 
 void PaintAsh(cairo_t* cr, int r) {
@@ -308,7 +299,7 @@ void PaintAsh(cairo_t* cr, int r) {
   for (const sPoint& p : Scatter(r, "dead trees", 10, 22, 10)) DrawDeadTree(cr, p.x, p.y, 13, dead);
   cRandom cones(SeedName(r, "cones"));
   for (const sPoint& p : Scatter(r, "cones", 5, 50, 18))
-    DrawMountain(cr, p.x, p.y, cones.Range(30, 38), cones.Range(18, 24), sColour::Hex(0x5A4E4A), false);
+    DrawMountain(cr, p.x, p.y, cones.Range(30, 38), cones.Range(18, 24), Pal(r).rock, false);
 }
 
 void PaintLair(cairo_t* cr, int r) {
@@ -316,7 +307,7 @@ void PaintLair(cairo_t* cr, int r) {
   for (const sPoint& p : Scatter(r, "cracks", 16, 26, 10)) DrawLavaCrack(cr, p.x, p.y, 22, random);
   cRandom peaks(SeedName(r, "peaks"));
   for (const sPoint& p : Scatter(r, "peaks", 12, 34, 14))
-    DrawMountain(cr, p.x, p.y, peaks.Range(30, 42), peaks.Range(22, 32), sColour::Hex(0x4A3438), false);
+    DrawMountain(cr, p.x, p.y, peaks.Range(30, 42), peaks.Range(22, 32), Pal(r).rock, false);
   // Kevrod's mountain: a great dark peak glowing at its mouth.
   cairo_pattern_t* glow = cairo_pattern_create_radial(632, 628, 2, 632, 628, 34);
   cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.55, 0.2, 0.85);
@@ -324,11 +315,11 @@ void PaintLair(cairo_t* cr, int r) {
   cairo_set_source(cr, glow);
   cairo_paint(cr);
   cairo_pattern_destroy(glow);
-  DrawMountain(cr, 632, 640, 70, 54, sColour::Hex(0x3A2830), false);
+  DrawMountain(cr, 632, 640, 70, 54, Pal(r).rockDark, false);
   cairo_move_to(cr, 624, 640);
   cairo_curve_to(cr, 626, 628, 638, 628, 640, 640);
   cairo_close_path(cr);
-  SetSource(cr, sColour::Hex(0xFF9A3A));
+  SetSource(cr, Pal(r).water);
   cairo_fill(cr);
 }
 
@@ -342,8 +333,6 @@ void PaintLiberated(cairo_t* cr, int region) {
   for (const sPoint& p : Scatter(region, "pennants", 3, 60, 16, 60))
     DrawPennant(cr, p.x, p.y, 14, sColour::Hex(0x3460B8));
 }
-
-const sRegionPalette& RegionPalette(int region) { return kPalettes[size_t(region)]; }
 
 void PaintRegion(cairo_t* cr, int region, double margin) {
   const tOutline& outline = RegionOutlines()[region];
