@@ -40,9 +40,11 @@ std::vector<sButtonCell> MakeCells() {
   // picture, not on parchment: it brings its own tab.
   Pair(c, "back", 359, 829, 359, 869, 172, 40, "Back", L::TabWord);
   // The loss screen's quit (206 wide) runs into the pause screen's resume:
-  // "Quit" stays left of x 534 (the pause quit cell is 175 wide).
-  Pair(c, "loss quit", 359, 909, 359, 949, 206, 40, "Quit", L::SmallWord, 87.5, 20, true);
-  Pair(c, "pause resume", 557, 911, 557, 951, 174, 36, "Resume", L::SmallWord, 92, 18);
+  // "Quit" stays left of x 534 (the pause quit cell is 175 wide). On the
+  // pause screen resume, retry and quit sit at x 430, 436 and 428: their
+  // words are placed to line up on the panel's middle, x 519.
+  Pair(c, "loss quit", 359, 909, 359, 949, 206, 40, "Quit", L::SmallWord, 91, 20, true);
+  Pair(c, "pause resume", 557, 911, 557, 951, 174, 36, "Resume", L::SmallWord, 89, 18);
   c.push_back({{"win title", 557, 0, 466, 64}, "Stage complete!", L::WinTitle, false});
   c.push_back({{"time up title", 557, 64, 466, 58}, "Time is up!", L::LossTitle, false});
   c.push_back({{"no lives title", 557, 122, 466, 58}, "No lives left!", L::LossTitle, false});
