@@ -6,6 +6,7 @@
 // serpent and ships in the open water, all inside a carved frame. The
 // top-right corner under the back button (851-1023 x 0-40) holds nothing but
 // the frame.
+#include "frontend/map_regions.h"
 #include "tools/contentgen/canvas.h"
 #include "tools/contentgen/effects.h"
 #include "tools/contentgen/materials.h"
@@ -38,6 +39,12 @@ constexpr double kCoast = 8;
 constexpr double kFrame = 16;
 constexpr double kCompassX = 958;
 constexpr double kCompassY = 706;
+
+// The back button's corner grown by `margin`: nothing but the frame goes there.
+sBox BackButtonArea(double margin) {
+  const int* a = g_MapBackButtonArea;
+  return {a[0] - margin, a[1] - margin, a[0] + a[2] + margin, a[1] + a[3] + margin};
+}
 
 double Smooth(double e0, double e1, double v) {
   double t = std::clamp((v - e0) / (e1 - e0), 0.0, 1.0);
@@ -171,7 +178,7 @@ void PaintRhumbLines(cairo_t* cr, double cx, double cy) {
 // cartouche, the compass, the serpent, the ships and the back button.
 void PaintWaves(cairo_t* cr, const std::vector<sNearest>& field) {
   const sBox keepOff[] = {{30, 26, 300, 172}, {905, 640, 1000, 750}, {665, 40, 850, 115}, {60, 620, 150, 690},
-                          {270, 712, 340, 752}, {840, 0, 1024, 48}};
+                          {270, 712, 340, 752}, BackButtonArea(8)};
   cRandom random("map waves");
   std::vector<sPoint> placed;
   for (int tries = 0; tries < 4000 && placed.size() < 70; ++tries) {
@@ -468,7 +475,7 @@ void PaintFrame(cairo_t* cr) {
   for (const auto& c : corners) DrawGem(cr, c[0], c[1], 9, palette::kGold);
   // Studs along the long sides, none under the back button.
   for (double x = 128; x < kWidth - 64; x += 128) {
-    if (x < 840) DrawGem(cr, x, kFrame / 2, 4, palette::kGold);
+    if (x < BackButtonArea(8).x0) DrawGem(cr, x, kFrame / 2, 4, palette::kGold);
     DrawGem(cr, x, kHeight - kFrame / 2, 4, palette::kGold);
   }
   for (double y = 128; y < kHeight - 64; y += 128) {
