@@ -66,9 +66,12 @@ void PaintGround(cairo_surface_t* surface, const sScene& scene) {
       if (a > 0.78) c = c.Mix(p.accent, std::min(0.3, (a - 0.78) * 2.0));
       double dx = heightAt(x + 3, y) - heightAt(std::max(0, x - 3), y);
       double dy = heightAt(x, y + 3) - heightAt(x, std::max(0, y - 3));
-      double light = std::clamp(1.0 + (dx * 0.7 + dy * 0.7) * style.relief * 28.0, 0.72, 1.22);
+      double light = std::clamp(1.0 + (dx * 0.7 + dy * 0.7) * style.relief * 18.0, 0.74, 1.18);
       double g = 0.94 + 0.12 * grain.Sample(x / 2.3, y / 1.6);
-      double k = light * g;
+      // A little muted and deepened, as a painted map rather than a lawn.
+      double lum = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+      c = c.Mix({lum, lum, lum, 1}, 0.12);
+      double k = light * g * 0.94;
       row[x] = Pack({c.r * k, c.g * k, c.b * k, 1});
     }
   }

@@ -45,7 +45,12 @@ double Cost(const sScene& scene, const sCurve& c, double width) {
   for (int i = 0; i <= 60; ++i) {
     sLevelPoint p = At(c, i / 60.0);
     if (scene.NearTarget(p.x, p.y, width)) cost += 1;
-    if (scene.NearZone(p.x, p.y, width + 6)) cost += 3;
+    // A ford is where a stream crosses; every other zone it keeps clear of.
+    bool ford = scene.style.slow == ePatch::Ford && scene.InZoneList(1, p.x, p.y);
+    if (ford)
+      cost -= 2;
+    else if (scene.NearZone(p.x, p.y, width + 6))
+      cost += 3;
     if (scene.NearLane(p.x, p.y, width * 3)) cost += 0.5;
   }
   return cost;

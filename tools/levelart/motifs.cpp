@@ -162,7 +162,7 @@ void Fields(sTargetPaint& t) {
   if (charred)
     crops = {p.groundLight.Mix(p.path, 0.5), p.path.Mix(p.groundDark, 0.3), p.groundMid, p.groundLight};
   else if (quarry)
-    crops = {p.wall, p.rock.Mix(kWhite, 0.3), p.path, p.rock.Mix(p.wall, 0.5)};
+    crops = {p.rock.Mix(p.wall, 0.3), p.rock.Mix(kWhite, 0.15), p.path.Mix(p.rock, 0.5), p.rock};
   else if (peat)
     crops = {p.groundDark.Mix(p.roof, 0.5), p.roof.Mix(kLandInk, 0.35), p.groundMid, p.roof.Mix(p.groundDark, 0.2)};
   else
@@ -292,8 +292,8 @@ void Village(sTargetPaint& t) {
     SetSource(t.cr, (stilts ? p.groundMid : p.foliage.Mix(p.accent, 0.3)).WithAlpha(0.55));
     cairo_fill(t.cr);
   });
-  sColour roof = lair ? p.wall.Mix(p.rock, 0.3) : monastery ? p.rock : p.roof;
-  Houses(t, int(Area(t.target) / 1500) + 3, monastery ? 18 : 14, roof);
+  sColour roof = lair ? p.wall.Mix(p.rock, 0.3) : p.roof;
+  Houses(t, int(Area(t.target) / 1400) + 3, monastery ? 20 : 16, roof);
   ScatterIn(t, int(Area(t.target) / 6000) + 1, 9, [&](double x, double y) {
     if (monastery)
       DrawPine(t.cr, x, y, 8, p, t.rng, true);
@@ -330,7 +330,7 @@ void Farmyard(sTargetPaint& t) {
     cairo_set_line_width(t.cr, 1);
     cairo_stroke(t.cr);
   });
-  Houses(t, 4, 20, p.roof);
+  Houses(t, 5, 26, p.roof);
   ScatterIn(t, 3, 10, [&](double x, double y) { DrawTree(t.cr, x, y, 10, p, t.rng); });
   cairo_restore(t.cr);
   StrokeRim(t, p.roof.Mix(p.wall, 0.5), 3, 1.2);
@@ -435,8 +435,22 @@ void Ring(sTargetPaint& t) {
   double cx = b.CentreX(), cy = b.CentreY(), r = std::min(b.Width(), b.Height()) / 2;
   sColour apron = fiery ? p.rockDark.Mix(p.rock, 0.4)
                         : fort ? p.groundLight.Mix(p.accent, 0.25) : p.groundLight.Mix(p.wall, 0.25);
-  FillTarget(t, apron, 0.85);
+  FillTarget(t, apron, 0.45);
   ClipTarget(t);
+  // Trodden lighter towards the middle, with a worn track round the ring.
+  cairo_pattern_t* worn = cairo_pattern_create_radial(cx - r * 0.15, cy - r * 0.15, 0, cx, cy, r);
+  sColour mid = apron.Mix(kWhite, 0.2);
+  cairo_pattern_add_color_stop_rgba(worn, 0, mid.r, mid.g, mid.b, 0.5);
+  cairo_pattern_add_color_stop_rgba(worn, 1, apron.r, apron.g, apron.b, 0.1);
+  cairo_set_source(t.cr, worn);
+  cairo_pattern_destroy(worn);
+  cairo_paint(t.cr);
+  if (!fiery) {
+    cairo_arc(t.cr, cx, cy, r * 0.62, 0, 2 * M_PI);
+    SetSource(t.cr, p.path.WithAlpha(0.6));
+    cairo_set_line_width(t.cr, std::max(3.0, r * 0.05));
+    cairo_stroke(t.cr);
+  }
   // Paving rings or an earthwork ditch.
   for (double k = 0.35; k < 0.95; k += fort ? 0.3 : 0.14) {
     cairo_arc(t.cr, cx, cy, r * k, 0, 2 * M_PI);
@@ -455,21 +469,21 @@ void Ring(sTargetPaint& t) {
     }
   cairo_restore(t.cr);
   // Standing stones (pillars by a shrine, a palisade on a fort) on a circle.
-  int stones = std::max(6, int(r / 9));
-  double rr = r * 0.78;
+  int stones = std::max(7, int(r / 9));
+  double rr = r * 0.8, size = std::clamp(r / 10, 4.5, 7.0);
   for (int i = 0; i < stones; ++i) {
     double a = 2 * M_PI * i / stones + 0.2;
     double x = cx + std::cos(a) * rr, y = cy + std::sin(a) * rr;
     if (!Free(t, x, y, 5)) continue;
     if (fiery) {
-      DrawStandingStone(t.cr, x, y, 4.5, p.rock, kLandInk);
+      DrawStandingStone(t.cr, x, y, size * 0.9, p.rock, kLandInk);
       cairo_arc(t.cr, x, y - 1, 2, 0, 2 * M_PI);
       SetSource(t.cr, sColour::Hex(0xFFC850));
       cairo_fill(t.cr);
     } else if (fort) {
-      DrawRock(t.cr, x, y, 5, p.rock, p.rockDark, t.rng);
+      DrawRock(t.cr, x, y, size, p.rock, p.rockDark, t.rng);
     } else {
-      DrawStandingStone(t.cr, x, y, 5, p.rock, p.rockDark);
+      DrawStandingStone(t.cr, x, y, size, p.rock, p.rockDark);
     }
   }
   // With nothing inside, the ring's heart holds a cairn or an altar stone.

@@ -37,6 +37,12 @@ bool sScene::NearZone(double x, double y, double margin) const {
   });
 }
 
+bool sScene::InZoneList(int list, double x, double y) const {
+  for (const sLevelPolygon& zone : source.record.zones[size_t(list)])
+    if (PolygonContains(zone, x, y)) return true;
+  return false;
+}
+
 bool sScene::NearLane(double x, double y, double margin) const {
   for (const sLevelPoint& p : lanes)
     if (std::hypot(p.x - x, p.y - y) < margin) return true;

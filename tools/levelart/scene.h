@@ -29,6 +29,8 @@ struct sScene {
   // Within `margin` pixels of any target shape (0: inside one).
   bool NearTarget(double x, double y, double margin) const;
   bool NearZone(double x, double y, double margin) const;
+  // Inside a zone of list 0 (impassable), 1 (slow) or 2 (slower).
+  bool InZoneList(int list, double x, double y) const;
   bool NearLane(double x, double y, double margin) const;
   // True when the zone's centre lies inside the target: the target is built around it.
   bool ZoneInside(const sLevelTarget& target, const sLevelPolygon& zone) const;

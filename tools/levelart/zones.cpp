@@ -57,8 +57,17 @@ void PaintCrag(cairo_t* cr, const sScene& scene, const sLevelPolygon& zone, cRan
   cairo_save(cr);
   SmoothPolygonPath(cr, zone, 0);
   cairo_clip(cr);
-  Scatter(zone, int(r * r / 90), rng, [&](double x, double y) {
-    DrawRock(cr, x, y, rng.Range(5, 13), p.rock, p.rockDark, rng, scene.style.snowy);
+  // Ridges down the crag's flanks, then a few great boulders on its crown.
+  for (size_t i = 0; i < zone.size(); ++i) {
+    double mx = (zone[i].x + c.x) / 2 + rng.Range(-6, 6), my = (zone[i].y + c.y) / 2 + rng.Range(-6, 6);
+    cairo_move_to(cr, c.x + rng.Range(-8, 8), c.y + rng.Range(-8, 8));
+    cairo_curve_to(cr, mx, my, mx, my, zone[i].x, zone[i].y);
+  }
+  SetSource(cr, p.rockDark.Mix(kLandInk, 0.3).WithAlpha(0.7));
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  Scatter(zone, int(r * r / 400) + 3, rng, [&](double x, double y) {
+    DrawRock(cr, x, y, rng.Range(9, 18), p.rock, p.rockDark, rng, scene.style.snowy);
   });
   cairo_restore(cr);
   // Boulders fallen at the foot of the crag.
@@ -160,6 +169,13 @@ void PaintStone(cairo_t* cr, const sScene& scene, const sLevelPolygon& zone) {
   SetSource(cr, kLandInk);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+  // The star's points are inlaid with gold along their edges.
+  if (scene.source.theme == "pentagram") {
+    PolygonPath(cr, zone);
+    SetSource(cr, p.accent.WithAlpha(0.9));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  }
 }
 
 struct sPatchLook {
