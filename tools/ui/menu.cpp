@@ -37,22 +37,24 @@ void PaintDuskScene(cairo_t* cr) {
   DrawGlow(cr, 250, 585, 60, sColour::Hex(0xFFF0C0, 0.9));
   DrawRange(cr, 1024, 520, 110, 180, 768, sColour::Hex(0x6A4868), "menu far range");
   DrawRange(cr, 1024, 575, 70, 120, 768, sColour::Hex(0x452E4A), "menu near range");
-  // The castle on its hill, rim-lit by the sunset behind it.
+  // The castle on its hill, rim-lit by the sunset behind it. It stands low
+  // and distant, below the bonus panel (which reaches y 538), so that the main
+  // menu shows it whole.
   cairo_new_path(cr);
   cairo_move_to(cr, -10, 768);
-  cairo_line_to(cr, -10, 640);
-  cairo_curve_to(cr, 120, 612, 230, 600, 300, 604);
-  cairo_curve_to(cr, 400, 608, 470, 640, 560, 690);
+  cairo_line_to(cr, -10, 712);
+  cairo_curve_to(cr, 120, 694, 220, 684, 290, 686);
+  cairo_curve_to(cr, 380, 688, 470, 706, 560, 736);
   cairo_line_to(cr, 560, 768);
   cairo_close_path(cr);
   SetSource(cr, sColour::Hex(0x24172A));
   cairo_fill(cr);
-  DrawCastle(cr, 285, 612, 0.95, sColour::Hex(0x1D1322), sColour::Hex(0xFFD27A), sColour::Hex(0xE8A060, 0.8));
+  DrawCastle(cr, 285, 690, 0.5, sColour::Hex(0x1D1322), sColour::Hex(0xFFD27A), sColour::Hex(0xE8A060, 0.8));
   // Birds heading home over the castle.
   SetSource(cr, sColour::Hex(0x1D1322));
   cairo_set_line_width(cr, 1.6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  const double birds[][3] = {{420, 300, 7}, {440, 290, 5}, {405, 318, 5}, {458, 305, 4}};
+  const double birds[][3] = {{420, 578, 6}, {438, 569, 4}, {405, 592, 4}, {452, 582, 3}};
   for (const auto& b : birds) {
     cairo_move_to(cr, b[0] - b[2], b[1] - b[2] * 0.4);
     cairo_curve_to(cr, b[0] - b[2] * 0.5, b[1] - b[2] * 0.7, b[0] - b[2] * 0.2, b[1] - b[2] * 0.3, b[0], b[1]);
@@ -61,10 +63,10 @@ void PaintDuskScene(cairo_t* cr) {
     cairo_stroke(cr);
   }
   // Evening mist at the castle's feet.
-  DrawClouds(cr, 1024, 590, 690, sColour::Hex(0xB08AA0, 0.35), "menu mist");
+  DrawClouds(cr, 1024, 660, 740, sColour::Hex(0xB08AA0, 0.35), "menu mist");
   // Foreground hills and pines.
-  DrawRange(cr, 1024, 715, 50, 140, 768, sColour::Hex(0x160E19), "menu foreground");
-  DrawPines(cr, -20, 180, 742, 120, sColour::Hex(0x0E0910), "menu pines left");
+  DrawRange(cr, 1024, 748, 30, 140, 768, sColour::Hex(0x160E19), "menu foreground");
+  DrawPines(cr, -20, 150, 760, 90, sColour::Hex(0x0E0910), "menu pines left");
   DrawPines(cr, 430, 520, 748, 90, sColour::Hex(0x0E0910), "menu pines mid");
   // Vignette: the corners sink into the dusk, the eye goes to the middle.
   cairo_pattern_t* v = cairo_pattern_create_radial(512, 400, 300, 512, 400, 760);
