@@ -46,7 +46,7 @@ cPicture MakeCompanion(const cPicture& painting, uint64_t seed) {
       double dark = 1 - lum;
       double h1 = Line((x + y + w) / kSpacing, 0.08 + dark * 0.3);
       double h2 = Line((x - y - w) / kSpacing, (dark - 0.5) * 0.5);
-      double cover = std::min(1.0, h1 * 0.32 + h2 * 0.3 + std::clamp((edge - 0.12) * 2.5, 0.0, 0.6));
+      double cover = std::min(1.0, h1 * 0.32 + h2 * 0.3 + std::clamp((edge - 0.12) * 2.0, 0.0, 0.45));
       t = t.Mix(ink, cover);
       double grain = 0.92 + 0.08 * paper.Fractal(x / 3.0, y / 3.0, 2);
       auto ch = [&](double v) { return uint8_t(std::clamp(v * grain, 0.0, 1.0) * 255 + 0.5); };

@@ -36,9 +36,9 @@ void PaintGround(cairo_surface_t* surface, const sScene& scene) {
   constexpr int kStep = 4;
   const int gw = kCanvas / kStep + 2, gh = kShownRows / kStep + 2;
   std::vector<double> h(size_t(gw) * gh);
-  double scale = style.grainScale * 2.2;
+  double scale = style.grainScale * 3.2;
   for (int gy = 0; gy < gh; ++gy)
-    for (int gx = 0; gx < gw; ++gx) h[size_t(gy) * gw + gx] = height.Fractal(gx * kStep / scale, gy * kStep / scale, 5);
+    for (int gx = 0; gx < gw; ++gx) h[size_t(gy) * gw + gx] = height.Fractal(gx * kStep / scale, gy * kStep / scale, 4);
   auto heightAt = [&](double x, double y) {
     double fx = x / kStep, fy = y / kStep;
     int ix = std::min(int(fx), gw - 2), iy = std::min(int(fy), gh - 2);

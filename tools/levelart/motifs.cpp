@@ -160,7 +160,8 @@ void Fields(sTargetPaint& t) {
   bool quarry = t.theme == "plateau", peat = t.theme == "marsh";
   std::vector<sColour> crops;
   if (charred)
-    crops = {p.groundLight.Mix(p.path, 0.5), p.path.Mix(p.groundDark, 0.3), p.groundMid, p.groundLight};
+    crops = {p.groundDark.Mix(p.roof, 0.45), p.path.Mix(p.groundDark, 0.45), p.roof.Mix(p.accent, 0.2),
+             p.groundMid.Mix(p.roof, 0.4)};
   else if (quarry)
     crops = {p.rock.Mix(p.wall, 0.3), p.rock.Mix(kWhite, 0.15), p.path.Mix(p.rock, 0.5), p.rock};
   else if (peat)
@@ -229,8 +230,13 @@ void Fields(sTargetPaint& t) {
     }
   }
   if (charred)
-    ScatterIn(t, int(Area(t.target) / 900), 2, [&](double x, double y) {
-      cairo_arc(t.cr, x, y, t.rng.Range(1, 2.4), 0, 2 * M_PI);
+    // Embers still glowing in the burnt stubble.
+    ScatterIn(t, int(Area(t.target) / 700), 2, [&](double x, double y) {
+      double r = t.rng.Range(1.2, 2.6);
+      cairo_arc(t.cr, x, y, r * 2.5, 0, 2 * M_PI);
+      SetSource(t.cr, p.accent.WithAlpha(0.25));
+      cairo_fill(t.cr);
+      cairo_arc(t.cr, x, y, r, 0, 2 * M_PI);
       SetSource(t.cr, p.accent.Mix(sColour::Hex(0xFFE080), t.rng.Unit()));
       cairo_fill(t.cr);
     });
@@ -392,7 +398,15 @@ void Water(sTargetPaint& t, bool ice) {
     cairo_stroke(t.cr);
   }
   if (ice) {
-    // Cracks in the ice.
+    // Light glancing off the ice from the top left, then its cracks.
+    for (int i = 0; i < 5; ++i) {
+      double x = t.rng.Range(b.left, b.right), y = t.rng.Range(b.top, b.bottom);
+      cairo_move_to(t.cr, x, y);
+      cairo_line_to(t.cr, x + 40, y + 40);
+      SetSource(t.cr, kWhite.WithAlpha(0.35));
+      cairo_set_line_width(t.cr, t.rng.Range(3, 8));
+      cairo_stroke(t.cr);
+    }
     SetSource(t.cr, p.waterDeep.WithAlpha(0.55));
     cairo_set_line_width(t.cr, 1);
     for (int i = 0; i < 9; ++i) {

@@ -55,6 +55,36 @@ void PaintScatter(cairo_t* cr, const sScene& scene) {
   int n = scene.style.scatterCount;
   switch (scene.style.scatter) {
     case eScatter::None: break;
+    case eScatter::Training:
+      // The training ground: straw butts for the archers, haystacks, a few trees.
+      for (const sSpot& s : Spots(scene, 7, 11, 13, rng, false)) {
+        CastShadow(cr, s.x, s.y, s.r * 1.2, s.r * 1.2, 0.45);
+        const uint32_t rings[] = {0xD8C070, 0xF2EBD8, 0x4F7FB0, 0xE6CF78};
+        for (int i = 0; i < 4; ++i) {
+          cairo_arc(cr, s.x, s.y, s.r * (1 - i * 0.24), 0, 2 * M_PI);
+          SetSource(cr, sColour::Hex(rings[i]));
+          cairo_fill(cr);
+        }
+        cairo_arc(cr, s.x, s.y, s.r, 0, 2 * M_PI);
+        SetSource(cr, kLandInk.WithAlpha(0.8));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+      }
+      for (const sSpot& s : Spots(scene, 9, 7, 9, rng, true)) {
+        CastShadow(cr, s.x, s.y, s.r * 1.2, s.r * 1.2, 0.4);
+        cairo_arc(cr, s.x, s.y, s.r, 0, 2 * M_PI);
+        SetSource(cr, p.accent);
+        cairo_fill_preserve(cr);
+        SetSource(cr, kLandInk.WithAlpha(0.7));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_arc(cr, s.x, s.y, s.r * 0.5, 0, 2 * M_PI);
+        SetSource(cr, p.accent.Mix(kLandInk, 0.25).WithAlpha(0.6));
+        cairo_stroke(cr);
+      }
+      for (const sSpot& s : Spots(scene, n, 8, 14, rng, true)) DrawTree(cr, s.x, s.y, s.r, p, rng);
+      for (const sSpot& s : Spots(scene, n, 3, 5, rng, false)) DrawTuft(cr, s.x, s.y, s.r, p.foliage);
+      break;
     case eScatter::Trees:
       for (const sSpot& s : Spots(scene, n, 8, 15, rng, true)) DrawTree(cr, s.x, s.y, s.r, p, rng);
       for (const sSpot& s : Spots(scene, n / 2, 4, 6, rng, false)) DrawTuft(cr, s.x, s.y, s.r, p.foliage);

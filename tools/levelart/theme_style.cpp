@@ -18,7 +18,7 @@ struct sNamedStyle {
 };
 
 const sNamedStyle kStyles[] = {
-    {"training", {0.5, 90, 1, 9, true, S::Trees, 60, B::Crag, P::Heather, P::Sand,
+    {"training", {0.5, 90, 1, 9, true, S::Training, 60, B::Crag, P::Heather, P::Sand,
                   {M::Fields, M::Farmyard, M::Fields}, {M::Ring, M::Ring, M::Water}, {M::Fields, M::Fields}, M::Ring,
                   false}},
     {"meadows", {0.6, 110, 1, 10, true, S::Trees, 70, B::Crag, P::Heather, P::Sand,

@@ -8,7 +8,7 @@ namespace levelart {
 
 enum class eBlock { Crag, Lake, Lava, Stone };
 enum class ePatch { Ford, Bog, DeepBog, Heather, Sand, Snowdrift, Scree, Reeds, Shingle, Spray, Ash, Cinder };
-enum class eScatter { None, Trees, Forest, Pines, Rocks, Heath, Marsh, Charred, Bones };
+enum class eScatter { None, Training, Trees, Forest, Pines, Rocks, Heath, Marsh, Charred, Bones };
 enum class eMotif { Fields, Farmyard, Village, Pens, Water, Ice, Ring, Clearing, Sigil, Treasure };
 
 struct sThemeStyle {
