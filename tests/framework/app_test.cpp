@@ -12,6 +12,7 @@
 #include "framework/timer.h"
 #include "platform/messages.h"
 #include "platform/stats_scripted.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +56,7 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         s_Log.clear();
-        m_Dir = std::filesystem::temp_directory_path() / ("dorvek_app_" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_Dir);
-        setenv("APPDATA", m_Dir.c_str(), 1);
+        setenv("APPDATA", m_Folder.Path().c_str(), 1);
         for (const char* name : g_AchievementNames) m_Stats.achievements[name] = false;
         platform::SetStatsClient(&m_Stats);
         m_Hooks.createScreens = CreateScreens;
@@ -66,10 +65,9 @@ protected:
     }
     void TearDown() override {
         platform::SetStatsClient(nullptr);
-        std::filesystem::remove_all(m_Dir);
     }
 
-    std::filesystem::path m_Dir;
+    cTempFolder m_Folder{"dorvek_app"};
     platform::cScriptedStatsClient m_Stats;
     sAppHooks m_Hooks;
 };
@@ -81,7 +79,7 @@ TEST_F(AppTest, StartsRunsOneFrameAndShutsDownInOrder) {
     // The statistics arrive in the first frame, before the screen updates.
     EXPECT_EQ(s_Log, (std::vector<std::string>{"screens made after the services with a save folder", "stats",
                                                "update", "draw", "screen deleted"}));
-    EXPECT_TRUE(std::filesystem::is_directory(m_Dir / "Dorvek"));
+    EXPECT_TRUE(std::filesystem::is_directory(m_Folder.Path() / "Dorvek"));
     EXPECT_EQ(g_Input, nullptr);
     EXPECT_EQ(g_Timer, nullptr);
     EXPECT_EQ(g_TextureManager, nullptr);

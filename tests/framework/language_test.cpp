@@ -1,5 +1,7 @@
 #include "framework/language.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,11 +36,9 @@ class LanguageFile : public ::testing::Test
         std::fclose(file);
         into.Load(path.c_str());
     }
-    void TearDown() override { std::filesystem::remove(path); }
 
-    std::string path =
-        (std::filesystem::temp_directory_path() / ("language_test_" + std::to_string(::getpid()) + ".lang"))
-            .string();
+    cTempFolder folder{"dorvek_language"};
+    std::string path = (folder.Path() / "test.lang").string();
     cLanguage table;
 };
 

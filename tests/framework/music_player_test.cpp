@@ -1,7 +1,6 @@
 #include "framework/music_player.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <fstream>
 
 #include "support/ogg_bytes.h"
+#include "support/temp_folder.h"
 #include "support/wav_bytes.h"
 
 // Reaches into the player to wait for its worker and read its buffer.
@@ -61,15 +61,6 @@ constexpr size_t kHalfFrames = cMusicPlayer::kHalfBytes / 4;
 class MusicPlayerTest : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("dorvek_music_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     // A stereo track of `seconds` at `hz`, written to a file; returns its path.
     std::string Track(const std::string& name, double seconds, double hz)
     {
@@ -81,7 +72,7 @@ class MusicPlayerTest : public ::testing::Test
             pcm[2 * i] = int16_t(12000 * std::sin(2 * M_PI * hz * t));
             pcm[2 * i + 1] = int16_t(9000 * std::sin(2 * M_PI * hz * 1.5 * t));
         }
-        const std::string path = (folder / name).string();
+        const std::string path = (folder.Path() / name).string();
         WriteFileBytes(path, EncodeOgg(pcm, 2, 44100));
         return path;
     }
@@ -118,7 +109,7 @@ class MusicPlayerTest : public ::testing::Test
         return out;
     }
 
-    std::filesystem::path folder;
+    cTempFolder folder{"dorvek_music"};
     std::shared_ptr<cAudioDevice> device = cAudioDevice::OpenCapturing();
 };
 
@@ -177,13 +168,13 @@ TEST_F(MusicPlayerTest, TracksThatCannotPlayLeaveItSilentAndResponsive)
 {
     const std::string good = Track("good.ogg", 0.5, 300);
     const std::string empty = Track("empty.ogg", 0.0, 300);
-    const std::string garbage = (folder / "garbage.ogg").string();
+    const std::string garbage = (folder.Path() / "garbage.ogg").string();
     WriteFileBytes(garbage, std::vector<uint8_t>(5000, 0x4F));
-    const std::string zeroLength = (folder / "zero.ogg").string();
+    const std::string zeroLength = (folder.Path() / "zero.ogg").string();
     WriteFileBytes(zeroLength, {});
     const std::vector<int16_t> silence(2000, 0);
 
-    for (const std::string& bad : {(folder / "missing.ogg").string(), zeroLength, garbage, empty})
+    for (const std::string& bad : {(folder.Path() / "missing.ogg").string(), zeroLength, garbage, empty})
     {
         SCOPED_TRACE(bad);
         cMusicPlayer player(device);

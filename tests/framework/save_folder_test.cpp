@@ -1,6 +1,7 @@
 #include "framework/save_folder.h"
 
 #include "platform/system.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,37 +22,33 @@ protected:
     void SetUp() override {
         s_Boxes.clear();
         platform::SetErrorBoxHook(CaptureBox);
-        m_Dir = std::filesystem::temp_directory_path() / ("dorvek_save_" + std::to_string(getpid()));
-        std::filesystem::remove_all(m_Dir);
-        std::filesystem::create_directories(m_Dir);
         unsetenv("APPDATA");
         unsetenv("XDG_DATA_HOME");
     }
     void TearDown() override {
         platform::SetErrorBoxHook(nullptr);
-        std::filesystem::remove_all(m_Dir);
     }
 
-    std::filesystem::path m_Dir;
+    cTempFolder m_Folder{"dorvek_save"};
 };
 
 }  // namespace
 
 TEST_F(SaveFolderTest, MadeUnderAppDataWithoutMessage) {
-    setenv("APPDATA", m_Dir.c_str(), 1);
+    setenv("APPDATA", m_Folder.Path().c_str(), 1);
     MakeSaveFolder();
-    EXPECT_EQ(std::string(g_SaveFolder), m_Dir.string() + "/Dorvek");
-    EXPECT_TRUE(std::filesystem::is_directory(m_Dir / "Dorvek"));
+    EXPECT_EQ(std::string(g_SaveFolder), m_Folder.Path().string() + "/Dorvek");
+    EXPECT_TRUE(std::filesystem::is_directory(m_Folder.Path() / "Dorvek"));
     EXPECT_TRUE(s_Boxes.empty());
     MakeSaveFolder();  // an existing folder is no news either
     EXPECT_TRUE(s_Boxes.empty());
 }
 
 TEST_F(SaveFolderTest, WithoutAppDataFallsBackToTheDataHome) {
-    setenv("XDG_DATA_HOME", (m_Dir / "share").c_str(), 1);  // not there yet
+    setenv("XDG_DATA_HOME", (m_Folder.Path() / "share").c_str(), 1);  // not there yet
     MakeSaveFolder();
-    EXPECT_EQ(std::string(g_SaveFolder), (m_Dir / "share" / "Dorvek").string());
-    EXPECT_TRUE(std::filesystem::is_directory(m_Dir / "share" / "Dorvek"));
+    EXPECT_EQ(std::string(g_SaveFolder), (m_Folder.Path() / "share" / "Dorvek").string());
+    EXPECT_TRUE(std::filesystem::is_directory(m_Folder.Path() / "share" / "Dorvek"));
     EXPECT_TRUE(s_Boxes.empty());
 }
 

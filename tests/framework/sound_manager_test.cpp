@@ -1,11 +1,11 @@
 #include "framework/sound_manager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "framework/attenuation.h"
+#include "support/temp_folder.h"
 #include "support/wav_bytes.h"
 
 namespace
@@ -14,19 +14,10 @@ namespace
 class SoundManagerTest : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("dorvek_sound_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     // A mono 44.1 kHz file of `frames` frames, every sample `value`.
     std::string Wav(const std::string& file, int16_t value, size_t frames = 4)
     {
-        const std::string path = (folder / file).string();
+        const std::string path = (folder.Path() / file).string();
         WriteFileBytes(path,
                        CanonicalWav(PcmFormat(1, 44100, 16), Samples16(std::vector<int16_t>(frames, value))));
         return path;
@@ -42,7 +33,7 @@ class SoundManagerTest : public ::testing::Test
         return left;
     }
 
-    std::filesystem::path folder;
+    cTempFolder folder{"dorvek_sound"};
     std::shared_ptr<cAudioDevice> device = cAudioDevice::OpenCapturing();
     cSoundManager sounds{device};
 };
@@ -164,9 +155,9 @@ TEST_F(SoundManagerTest, PlayStopAndLoopAnInstance)
 {
     sounds.LoadSound("creak", Wav("creak.wav", 0), 1.0f);
     // A ramp tells the position apart.
-    WriteFileBytes((folder / "ramp.wav").string(),
+    WriteFileBytes((folder.Path() / "ramp.wav").string(),
                    CanonicalWav(PcmFormat(1, 44100, 16), Samples16({10, 20, 30})));
-    sounds.LoadSound("ramp", (folder / "ramp.wav").string(), 1.0f);
+    sounds.LoadSound("ramp", (folder.Path() / "ramp.wav").string(), 1.0f);
 
     const int slot = sounds.CreateInstance("ramp");
     sounds.HoldInstance(slot);
@@ -234,9 +225,9 @@ TEST_F(SoundManagerTest, UnloadRules)
 
 TEST_F(SoundManagerTest, RefusedFilesRegisterNothing)
 {
-    WriteFileBytes((folder / "bad.wav").string(), cWavBytes().Format(PcmFormat(1, 44100, 16)).Bytes());
-    sounds.LoadSound("bad", (folder / "bad.wav").string(), 1.0f);
-    sounds.LoadSound("gone", (folder / "gone.wav").string(), 1.0f);
+    WriteFileBytes((folder.Path() / "bad.wav").string(), cWavBytes().Format(PcmFormat(1, 44100, 16)).Bytes());
+    sounds.LoadSound("bad", (folder.Path() / "bad.wav").string(), 1.0f);
+    sounds.LoadSound("gone", (folder.Path() / "gone.wav").string(), 1.0f);
     EXPECT_EQ(sounds.CreateInstance("bad"), -1);
     EXPECT_EQ(sounds.CreateInstance("gone"), -1);
 }

@@ -4,9 +4,9 @@
 
 #include "support/headless_renderer.h"
 #include "support/picture_files.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,23 +40,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(renderer.IsReady());
-        root = fs::temp_directory_path() / ("dorvek_textures_" + std::to_string(::getpid()));
-        fs::create_directories(root / "textures");
-        previous = fs::current_path();
-        fs::current_path(root);
+        folder.MakeCurrent();
+        fs::create_directory("textures");
         manager = std::make_unique<cTextureManager>();
     }
-    void TearDown() override
-    {
-        manager.reset();
-        fs::current_path(previous);
-        fs::remove_all(root);
-    }
-    std::string Texture(const char* name) const { return (root / "textures" / name).string(); }
+    std::string Texture(const char* name) const { return (folder.Path() / "textures" / name).string(); }
     cGpuTexture* ErrorTexture() { return manager->GetTexture("errorTexture"); }
 
     cHeadlessRenderer renderer;
-    fs::path root, previous;
+    cTempFolder folder{"dorvek_textures"};
     std::unique_ptr<cTextureManager> manager;
 };
 
@@ -157,7 +149,7 @@ TEST_F(TextureManagerTest, MissingPictureIsCachedAsTheErrorTextureUntilReloaded)
 
 TEST_F(TextureManagerTest, NameLeavingTheFolderGivesTheErrorTexture)
 {
-    ASSERT_TRUE(WriteTgaFile((root / "outside.tga").string(), 2, 2, Solid(2, 2, 0xFF010203)));
+    ASSERT_TRUE(WriteTgaFile((folder.Path() / "outside.tga").string(), 2, 2, Solid(2, 2, 0xFF010203)));
     EXPECT_EQ(manager->GetTexture("../outside.tga"), ErrorTexture());
     EXPECT_EQ(manager->GetTexture("..\\outside.tga"), ErrorTexture());
 }

@@ -1,10 +1,10 @@
 #include "framework/wav_reader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "support/temp_folder.h"
 #include "support/wav_bytes.h"
 
 namespace
@@ -128,7 +128,8 @@ TEST(WavReader, SamplesComeOutAsWritten)
 
 TEST(WavReader, ReadsFilesAndRefusesMissingOnes)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / ("dorvek_wav_reader_" + std::to_string(::getpid()) + ".wav")).string();
+    const cTempFolder folder("dorvek_wav_reader");
+    const std::string path = (folder.Path() / "sound.wav").string();
     WriteFileBytes(path, CanonicalWav(PcmFormat(1, 44100, 16), kFourFrames16));
     const std::optional<sWavData> wav = ReadWavFile(path);
     ASSERT_TRUE(wav);

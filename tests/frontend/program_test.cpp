@@ -1,4 +1,6 @@
 // The real program, run headless from its run folder.
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -13,8 +15,8 @@
 extern char** environ;
 
 TEST(Program, RunsUntilAskedToEndAndExitsWithZero) {
-    std::filesystem::path appData = std::filesystem::temp_directory_path() / ("dorvek_program_" + std::to_string(getpid()));
-    std::filesystem::remove_all(appData);
+    const cTempFolder folder("dorvek_program");
+    const std::filesystem::path& appData = folder.Path();
     setenv("APPDATA", appData.c_str(), 1);
     ASSERT_EQ(chdir(DORVEK_RUN_DIR), 0);
 
@@ -32,5 +34,4 @@ TEST(Program, RunsUntilAskedToEndAndExitsWithZero) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(std::filesystem::is_directory(appData / "Dorvek"));
-    std::filesystem::remove_all(appData);
 }

@@ -9,9 +9,9 @@
 #include "support/headless_renderer.h"
 #include "support/level_bytes.h"
 #include "support/picture_files.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -27,11 +27,9 @@ class LevelDescTest : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(renderer.IsReady());
-        root = fs::temp_directory_path() / ("dorvek_level_desc_" + std::to_string(::getpid()));
-        fs::create_directories(root / "textures");
-        fs::create_directories(root / "data");
-        previous = fs::current_path();
-        fs::current_path(root);
+        folder.MakeCurrent();
+        fs::create_directory("textures");
+        fs::create_directory("data");
         g_SpriteRegistry = &registry;
         textures = std::make_unique<cTextureManager>();
         g_TextureManager = textures.get();
@@ -41,8 +39,6 @@ class LevelDescTest : public ::testing::Test
         textures.reset();
         g_TextureManager = nullptr;
         g_SpriteRegistry = nullptr;
-        fs::current_path(previous);
-        fs::remove_all(root);
     }
     static void Picture(const char* name, uint32_t argb)
     {
@@ -67,7 +63,7 @@ class LevelDescTest : public ::testing::Test
     cSpriteRegistry registry;
     std::unique_ptr<cTextureManager> textures;
     cLevelLoader loader;
-    fs::path root, previous;
+    cTempFolder folder{"dorvek_level_desc"};
 };
 
 TEST_F(LevelDescTest, BuildsPicturesObjectSpritesAndZonesWithoutStartingAnything)

@@ -4,6 +4,7 @@
 #include "game/level_loader.h"
 #include "game/object_kind.h"
 #include "support/level_bytes.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -48,17 +48,8 @@ class LevelLoaderTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/dorvek_levels_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
+        folder.MakeCurrent();
         std::filesystem::create_directory("data");
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
     }
     static void Write(const std::string& path, const tBytes& bytes)
     {
@@ -76,7 +67,7 @@ class LevelLoaderTest : public ::testing::Test
     }
 
     cLevelLoader loader;
-    std::filesystem::path folder, previous;
+    cTempFolder folder{"dorvek_levels"};
 };
 
 TEST_F(LevelLoaderTest, SingleFileReadsEveryFieldAndIgnoresTrailingBytes)

@@ -2,8 +2,9 @@
 // the malformed files that must fail cleanly.
 #include "platform/image.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -274,8 +275,8 @@ TEST(Image, MalformedFilesFail)
 
 TEST(Image, FilesAreReadWithBackslashesAsSlashes)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("dorvek_image_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const cTempFolder folder("dorvek_image");
+    const std::filesystem::path& dir = folder.Path();
     const Bytes file = Tga(2, 2, kQuad, 32, 0x28);
     std::ofstream(dir / "quad.tga", std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
 
@@ -284,7 +285,6 @@ TEST(Image, FilesAreReadWithBackslashesAsSlashes)
     EXPECT_EQ(image.texels, kQuad);
     EXPECT_EQ(LoadImageFile((dir.string() + "/absent.tga").c_str(), image), eImageResult::Missing);
     EXPECT_EQ(LoadImageFile(dir.string().c_str(), image), eImageResult::Missing); // a folder
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Image, DamagedFilesFailOrDecodeButNeverReadBeyondThem)

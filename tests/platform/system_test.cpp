@@ -1,5 +1,7 @@
 #include "platform/system.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sched.h>
@@ -34,15 +36,6 @@ public:
 private:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_Saved;
 };
-
-std::filesystem::path TempDir() {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("dorvek_system_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 }  // namespace
 
@@ -134,7 +127,8 @@ TEST(AppDataFolder, TakesAppDataThenXdgThenHome) {
 }
 
 TEST(Files, BackslashesReadAsSlashes) {
-    std::filesystem::path dir = TempDir();
+    const cTempFolder folder("dorvek_system");
+    const std::filesystem::path& dir = folder.Path();
     std::string windowsStyle = dir.string() + "\\made\\deeper";
     EXPECT_FALSE(platform::DirectoryExists(windowsStyle.c_str()));
     EXPECT_TRUE(platform::CreateDirectory(windowsStyle.c_str()));
@@ -150,7 +144,6 @@ TEST(Files, BackslashesReadAsSlashes) {
     EXPECT_TRUE(std::filesystem::exists(dir / "made" / "deeper" / "note.txt"));
     EXPECT_FALSE(platform::DirectoryExists(file.c_str()));  // a file is not a directory
     EXPECT_EQ(platform::OpenFile((windowsStyle + "\\missing.txt").c_str(), "rb"), nullptr);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Files, CreateDirectoryReportsFailure) {

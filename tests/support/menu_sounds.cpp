@@ -1,7 +1,5 @@
 #include "support/menu_sounds.h"
 
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -17,10 +15,9 @@ constexpr size_t kFrames = 44100; // far longer than any test listens
 } // namespace
 
 cMenuSounds::cMenuSounds()
-    : folder(std::filesystem::temp_directory_path() / ("dorvek_menu_sounds_" + std::to_string(::getpid()))),
-      device(cAudioDevice::OpenCapturing()), sounds(std::make_unique<cSoundManager>(device))
+    : folder("dorvek_menu_sounds"), device(cAudioDevice::OpenCapturing()),
+      sounds(std::make_unique<cSoundManager>(device))
 {
-    std::filesystem::create_directories(folder);
     const struct
     {
         const char* name;
@@ -28,7 +25,7 @@ cMenuSounds::cMenuSounds()
     } tones[] = {{"menu_move", kMoveLevel}, {"menu_select", kSelectLevel}};
     for (const auto& tone : tones)
     {
-        const std::string path = (folder / (std::string(tone.name) + ".wav")).string();
+        const std::string path = (folder.Path() / (std::string(tone.name) + ".wav")).string();
         WriteFileBytes(path, CanonicalWav(PcmFormat(1, 44100, 16),
                                           Samples16(std::vector<int16_t>(kFrames, tone.level))));
         sounds->LoadSound(tone.name, path, 1.0f);
@@ -40,7 +37,6 @@ cMenuSounds::~cMenuSounds()
 {
     g_SoundManager = nullptr;
     sounds.reset();
-    std::filesystem::remove_all(folder);
 }
 
 sMenuSoundCount cMenuSounds::Heard()

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/sound_manager.h"
+#include "support/temp_folder.h"
 
 struct sMenuSoundCount
 {
@@ -26,7 +27,7 @@ class cMenuSounds
     sMenuSoundCount Heard();
 
   private:
-    std::filesystem::path folder;
+    cTempFolder folder;
     std::shared_ptr<cAudioDevice> device;
     std::unique_ptr<cSoundManager> sounds;
 };

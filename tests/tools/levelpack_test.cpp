@@ -4,6 +4,7 @@
 #include "game/level_loader.h"
 #include "game/object_kind.h"
 #include "support/content_manifest.h"
+#include "support/temp_folder.h"
 #include "tools/levelpack/level_record_writer.h"
 #include "tools/levelpack/level_source.h"
 
@@ -14,7 +15,6 @@
 #include <iterator>
 #include <map>
 #include <set>
-#include <unistd.h>
 
 namespace
 {
@@ -81,24 +81,15 @@ class LevelPackTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/dorvek_levelpack_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
+        folder.MakeCurrent();
         std::filesystem::create_directory("data");
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
     }
     static void Write(const std::string& path, const tBytes& bytes)
     {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
-    std::filesystem::path folder, previous;
+    cTempFolder folder{"dorvek_levelpack"};
 };
 
 TEST_F(LevelPackTest, EveryStageReadsBackThroughTheGamesReaderFieldForField)
