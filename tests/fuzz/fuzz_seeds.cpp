@@ -8,33 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "support/little_endian.h"
+#include "support/picture_bytes.h"
 #include "support/wav_bytes.h"
 
 namespace
 {
 
 using Bytes = std::vector<uint8_t>;
-
-void Put16(Bytes& b, uint32_t v)
-{
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-}
-
-void Put32(Bytes& b, uint32_t v)
-{
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
+using testsupport::FourCc;
+using testsupport::Put16;
 
 // A TGA header and `body` (pixels or RLE packets as the file stores them).
 Bytes Tga(uint8_t type, uint32_t width, uint32_t height, uint8_t bits, uint8_t descriptor, const Bytes& body)
 {
-    Bytes b{0, 0, type, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    Put16(b, width);
-    Put16(b, height);
-    b.push_back(bits);
-    b.push_back(descriptor);
+    Bytes b = testsupport::TgaHeader(type, width, height, bits, descriptor);
     b.insert(b.end(), body.begin(), body.end());
     return b;
 }
@@ -49,28 +37,10 @@ Bytes Counting(size_t count)
 }
 
 // A DDS header for a plain 2-D texture, then `body`.
-Bytes Dds(uint32_t width, uint32_t height, uint32_t formatFlags, const char* fourCc, uint32_t alphaMask,
+Bytes Dds(uint32_t width, uint32_t height, uint32_t formatFlags, uint32_t fourCc, uint32_t alphaMask,
           const Bytes& body)
 {
-    Bytes b{'D', 'D', 'S', ' '};
-    Put32(b, 124);
-    Put32(b, 0x1007);
-    Put32(b, height);
-    Put32(b, width);
-    for (int i = 0; i < 14; ++i)
-        Put32(b, 0);
-    Put32(b, 32);
-    Put32(b, formatFlags);
-    Put32(b, fourCc ? uint32_t(fourCc[0]) | fourCc[1] << 8 | fourCc[2] << 16 | uint32_t(fourCc[3]) << 24 : 0);
-    const bool rgb = formatFlags & 0x40;
-    Put32(b, rgb ? 32 : 0);
-    Put32(b, rgb ? 0x00FF0000 : 0);
-    Put32(b, rgb ? 0x0000FF00 : 0);
-    Put32(b, rgb ? 0x000000FF : 0);
-    Put32(b, alphaMask);
-    Put32(b, 0x1000);
-    for (int i = 0; i < 4; ++i)
-        Put32(b, 0);
+    Bytes b = testsupport::DdsHeader(width, height, formatFlags, fourCc, alphaMask);
     b.insert(b.end(), body.begin(), body.end());
     return b;
 }
@@ -93,11 +63,11 @@ void WriteImageSeeds(const std::filesystem::path& folder)
     WriteFileBytes(folder / "rle32.tga",
                    Tga(10, 5, 1, 32, topDown | rightToLeft | alphaBits, {0x82, 1, 2, 3, 4, 0x01, 5, 6, 7, 8, 9, 10, 11, 12}));
     WriteFileBytes(folder / "rle24.tga", Tga(10, 2, 2, 24, 0, {0x83, 1, 2, 3}));
-    WriteFileBytes(folder / "argb.dds", Dds(2, 2, 0x41, nullptr, 0xFF000000, Counting(2 * 2 * 4)));
-    WriteFileBytes(folder / "xrgb.dds", Dds(3, 1, 0x40, nullptr, 0, Counting(3 * 4)));
-    WriteFileBytes(folder / "dxt1.dds", Dds(4, 4, 0x4, "DXT1", 0, Counting(8)));
-    WriteFileBytes(folder / "dxt3.dds", Dds(8, 4, 0x4, "DXT3", 0, Counting(2 * 16)));
-    WriteFileBytes(folder / "dxt5.dds", Dds(5, 5, 0x4, "DXT5", 0, Counting(4 * 16)));
+    WriteFileBytes(folder / "argb.dds", Dds(2, 2, 0x41, 0, 0xFF000000, Counting(2 * 2 * 4)));
+    WriteFileBytes(folder / "xrgb.dds", Dds(3, 1, 0x40, 0, 0, Counting(3 * 4)));
+    WriteFileBytes(folder / "dxt1.dds", Dds(4, 4, 0x4, FourCc("DXT1"), 0, Counting(8)));
+    WriteFileBytes(folder / "dxt3.dds", Dds(8, 4, 0x4, FourCc("DXT3"), 0, Counting(2 * 16)));
+    WriteFileBytes(folder / "dxt5.dds", Dds(5, 5, 0x4, FourCc("DXT5"), 0, Counting(4 * 16)));
 }
 
 void WriteWavSeeds(const std::filesystem::path& folder)

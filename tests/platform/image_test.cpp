@@ -2,6 +2,8 @@
 // the malformed files that must fail cleanly.
 #include "platform/image.h"
 
+#include "support/little_endian.h"
+#include "support/picture_bytes.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +18,11 @@ namespace
 {
 
 using Bytes = std::vector<uint8_t>;
+using testsupport::DdsHeader;
+using testsupport::FourCc;
+using testsupport::Put32;
+using testsupport::TgaHeader;
 
-void Put16(Bytes& b, uint32_t v)
-{
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-}
-void Put32(Bytes& b, uint32_t v)
-{
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
 void PutBgra(Bytes& b, uint32_t argb, int bytesPerPixel)
 {
     b.push_back(uint8_t(argb));
@@ -34,16 +30,6 @@ void PutBgra(Bytes& b, uint32_t argb, int bytesPerPixel)
     b.push_back(uint8_t(argb >> 16));
     if (bytesPerPixel == 4)
         b.push_back(uint8_t(argb >> 24));
-}
-
-Bytes TgaHeader(uint8_t type, uint32_t width, uint32_t height, uint8_t bits, uint8_t descriptor)
-{
-    Bytes b{0, 0, type, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    Put16(b, width);
-    Put16(b, height);
-    b.push_back(bits);
-    b.push_back(descriptor);
-    return b;
 }
 
 // An uncompressed TGA of `pixels` given top row first, written in the file order the descriptor asks.
@@ -59,32 +45,6 @@ Bytes Tga(uint32_t width, uint32_t height, const std::vector<uint32_t>& pixels, 
     }
     return b;
 }
-
-Bytes DdsHeader(uint32_t width, uint32_t height, uint32_t formatFlags, uint32_t fourCc, uint32_t alphaMask)
-{
-    Bytes b{'D', 'D', 'S', ' '};
-    Put32(b, 124);
-    Put32(b, 0x1007); // caps, height, width, pixel format
-    Put32(b, height);
-    Put32(b, width);
-    for (int i = 0; i < 14; ++i)
-        Put32(b, 0); // pitch, depth, mip count, reserved
-    Put32(b, 32);
-    Put32(b, formatFlags);
-    Put32(b, fourCc);
-    const bool rgb = formatFlags & 0x40;
-    Put32(b, rgb ? 32 : 0);
-    Put32(b, rgb ? 0x00FF0000 : 0);
-    Put32(b, rgb ? 0x0000FF00 : 0);
-    Put32(b, rgb ? 0x000000FF : 0);
-    Put32(b, alphaMask);
-    Put32(b, 0x1000);
-    for (int i = 0; i < 4; ++i)
-        Put32(b, 0);
-    return b;
-}
-
-uint32_t FourCc(const char* s) { return uint32_t(s[0]) | uint32_t(s[1]) << 8 | uint32_t(s[2]) << 16 | uint32_t(s[3]) << 24; }
 
 Bytes Append(Bytes b, const Bytes& tail)
 {

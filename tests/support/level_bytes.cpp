@@ -1,6 +1,7 @@
 #include "support/level_bytes.h"
 
 #include "game/level_format.h"
+#include "support/little_endian.h"
 
 #include <cstring>
 #include <fstream>
@@ -16,8 +17,7 @@ cLevelBytes& cLevelBytes::U8(uint8_t v)
 
 cLevelBytes& cLevelBytes::U32(uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    Put32(bytes, v);
     return *this;
 }
 

@@ -1,19 +1,13 @@
 #include "support/picture_files.h"
 
+#include "support/little_endian.h"
+#include "support/picture_bytes.h"
+
 #include <fstream>
 
 namespace testsupport {
 
 namespace {
-
-void Put16(std::vector<uint8_t>& b, uint32_t v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void Put32(std::vector<uint8_t>& b, uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
 
 bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary);
@@ -24,11 +18,7 @@ bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 bool WriteTgaFile(const std::string& path, uint32_t width, uint32_t height, const std::vector<uint32_t>& texels) {
-  std::vector<uint8_t> b = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  Put16(b, width);
-  Put16(b, height);
-  b.push_back(32);
-  b.push_back(0x28);
+  std::vector<uint8_t> b = TgaHeader(2, width, height, 32, 0x28);
   for (uint32_t texel : texels) Put32(b, texel);  // little-endian ARGB is B, G, R, A
   return Write(path, b);
 }

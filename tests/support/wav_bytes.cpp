@@ -3,20 +3,13 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "support/little_endian.h"
+
 namespace
 {
 
-void Put16(std::vector<uint8_t>& out, uint16_t v)
-{
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v)
-{
-    Put16(out, uint16_t(v));
-    Put16(out, uint16_t(v >> 16));
-}
+using testsupport::Put16;
+using testsupport::Put32;
 
 void PutTag(std::vector<uint8_t>& out, const std::string& tag)
 {
