@@ -100,11 +100,16 @@ cWindowButton* cWindowContainer::HitTest(int px, int py, uint8_t click)
 {
     if (flags & (kWindowHidden | kWindowDisabled))
         return nullptr;
+    return HitTestButtons(children, px, py, click);
+}
+
+cWindowButton* HitTestButtons(std::span<IWindowObject* const> windows, int px, int py, uint8_t click)
+{
     cWindowButton* hit = nullptr;
-    for (IWindowObject* child : children)
+    for (IWindowObject* window : windows)
     {
         // Only buttons answer the cursor.
-        auto* button = dynamic_cast<cWindowButton*>(child);
+        auto* button = dynamic_cast<cWindowButton*>(window);
         if (!button || !button->HitTest(px, py, click))
             continue;
         if (click)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "framework/window_button.h"
@@ -56,3 +57,8 @@ class cWindowContainer : public IWindowObject
 std::unique_ptr<cGpuVertexBuffer> MakePanelQuad(int width, int height, const cGpuTexture* texture);
 // Draws such a quad at (x, y) with its texture, untinted.
 void DrawPanelQuad(const cGpuVertexBuffer& quad, const cGpuTexture* texture, float x, float y);
+// The hit test of a container's children or a message box's buttons, in their
+// order: with a click the first button hit (the rest are not tested); without
+// one every button updates its look and the last one hit is returned. Windows
+// that are not buttons, and empty slots, never answer.
+cWindowButton* HitTestButtons(std::span<IWindowObject* const> windows, int px, int py, uint8_t click);

@@ -77,16 +77,8 @@ cWindowButton* cWindowMessageBox::HitTest(int px, int py, uint8_t click)
 {
     if (flags & (kWindowHidden | kWindowDisabled))
         return nullptr;
-    cWindowButton* hit = nullptr;
-    for (cWindowButton* button : buttons)
-    {
-        if (!button || !button->HitTest(px, py, click))
-            continue;
-        if (click)
-            return button;
-        hit = button;
-    }
-    return hit;
+    IWindowObject* const slots[] = {buttons[kYes], buttons[kNo], buttons[kOk]};
+    return HitTestButtons(slots, px, py, click);
 }
 
 void cWindowMessageBox::SetCallback(tButtonCallback callback)
