@@ -24,7 +24,7 @@ uint32_t Pack(const sColour& c) {
 
 }  // namespace
 
-void PaintGround(cairo_surface_t* surface, const sScene& scene) {
+void PaintGround(cairo_surface_t* surface, sScene& scene) {
   const auto& p = scene.palette;
   const sThemeStyle& style = scene.style;
   cNoise height(scene.SeedFor(1)), patches(scene.SeedFor(2)), grain(scene.SeedFor(3));
@@ -47,6 +47,40 @@ void PaintGround(cairo_surface_t* surface, const sScene& scene) {
     double c = h[size_t(iy + 1) * gw + ix], d = h[size_t(iy + 1) * gw + ix + 1];
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
   };
+
+  // The water line: the height below which this share of the cells lies.
+  double level = -1;
+  if (style.sea > 0) {
+    std::vector<double> sorted(h);
+    std::sort(sorted.begin(), sorted.end());
+    level = sorted[size_t(style.sea * (sorted.size() - 1))];
+  }
+  // Land near a target or zone is raised above the water, smoothly, so the
+  // shore curves round them instead of stopping at a wall.
+  const int cells = kCanvas / sScene::kWaterCell;
+  std::vector<double> raise(size_t(cells) * cells, 1.0);
+  if (level > 0)
+    for (int cy = 0; cy < kShownRows / sScene::kWaterCell + 1; ++cy)
+      for (int cx = 0; cx < cells; ++cx) {
+        double x = (cx + 0.5) * sScene::kWaterCell, y = (cy + 0.5) * sScene::kWaterCell;
+        if (heightAt(std::min(x, kCanvas - 1.0), std::min(y, kShownRows - 1.0)) > level + 0.02) continue;
+        double r = 0;
+        for (double margin : {40.0, 26.0, 14.0})
+          if (scene.NearTarget(x, y, margin) || scene.NearZone(x, y, margin)) r += margin < 20 ? 1.0 : 0.015;
+        raise[size_t(cy) * cells + cx] = r;
+      }
+  auto raiseAt = [&](int x, int y) {
+    double fx = x / double(sScene::kWaterCell) - 0.5, fy = y / double(sScene::kWaterCell) - 0.5;
+    int ix = std::clamp(int(std::floor(fx)), 0, cells - 2), iy = std::clamp(int(std::floor(fy)), 0, cells - 2);
+    double tx = std::clamp(fx - ix, 0.0, 1.0), ty = std::clamp(fy - iy, 0.0, 1.0);
+    auto at = [&](int cx, int cy) { return raise[size_t(cy) * cells + cx]; };
+    double top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * tx;
+    double bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * tx;
+    return top + (bottom - top) * ty;
+  };
+  scene.water.assign(raise.size(), 0);
+  const sColour foam = sColour::Hex(0xF2F6F4);
+  bool cliffs = style.sea > 0.2;
 
   for (int y = 0; y < kCanvas; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
@@ -72,7 +106,21 @@ void PaintGround(cairo_surface_t* surface, const sScene& scene) {
       double lum = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
       c = c.Mix({lum, lum, lum, 1}, 0.12);
       double k = light * g * 0.94;
-      row[x] = Pack({c.r * k, c.g * k, c.b * k, 1});
+      c = {c.r * k, c.g * k, c.b * k, 1};
+      size_t cell = size_t(y / sScene::kWaterCell) * cells + size_t(x / sScene::kWaterCell);
+      if (level > 0 && hv < level + 0.02) {
+        double depth = level - hv - raiseAt(x, y);
+        if (depth > 0) {
+          scene.water[cell] = 1;
+          sColour w = p.water.Mix(p.waterDeep, std::clamp(depth * 9, 0.0, 1.0));
+          w = w.Mix(foam, std::clamp(1 - depth * 160, 0.0, 0.85));  // surf at the water's edge
+          c = {w.r * g, w.g * g, w.b * g, 1};
+        } else if (depth > -0.012) {
+          // The shore: a dark cliff edge on the coast, a sandy margin inland.
+          c = cliffs ? p.rockDark.Mix(p.rock, 0.3) : c.Mix(p.path, 0.6);
+        }
+      }
+      row[x] = Pack(c);
     }
   }
   cairo_surface_mark_dirty(surface);

@@ -9,6 +9,8 @@
 namespace levelart {
 
 // Fills the RGB24 `surface` (kCanvas square) with the ground of the scene.
-void PaintGround(cairo_surface_t* surface, const sScene& scene);
+// Worlds with open water flood the lowest land, away from the targets and
+// zones, and record where in scene.water so nothing is stamped on it.
+void PaintGround(cairo_surface_t* surface, sScene& scene);
 
 }  // namespace levelart

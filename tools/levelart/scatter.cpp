@@ -39,6 +39,7 @@ std::vector<sSpot> Spots(const sScene& scene, int count, double rMin, double rMa
     }
     double r = rng.Range(rMin, rMax);
     if (scene.NearTarget(x, y, r + 4) || scene.NearZone(x, y, r + 5) || scene.NearLane(x, y, r + 9)) continue;
+    if (scene.IsWater(x, y) || scene.IsWater(x - r, y - r) || scene.IsWater(x + r, y + r)) continue;
     bool clash = false;
     for (const sSpot& s : spots) clash = clash || std::hypot(s.x - x, s.y - y) < (s.r + r) * 0.8;
     if (!clash) spots.push_back({x, y, r});

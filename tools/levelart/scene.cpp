@@ -49,6 +49,14 @@ bool sScene::NearLane(double x, double y, double margin) const {
   return false;
 }
 
+bool sScene::IsWater(double x, double y) const {
+  if (water.empty() || x < 0 || y < 0) return false;
+  size_t columns = kCanvas / kWaterCell;
+  size_t cx = size_t(x) / kWaterCell, cy = size_t(y) / kWaterCell;
+  if (cx >= columns || cy * columns + cx >= water.size()) return false;
+  return water[cy * columns + cx] != 0;
+}
+
 bool sScene::ZoneInside(const sLevelTarget& target, const sLevelPolygon& zone) const {
   sLevelPoint c = PolygonCentre(zone);
   return TargetContains(target, c.x, c.y);

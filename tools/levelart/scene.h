@@ -23,6 +23,9 @@ struct sScene {
   uint64_t seed;
   // Points along the roads and streams painted so far, for keeping clear.
   std::vector<sLevelPoint> lanes;
+  // Open water in the ground (see PaintGround), one cell per kWaterCell pixels.
+  std::vector<uint8_t> water;
+  static constexpr int kWaterCell = 4;
 
   // Seed for one painting step, so that steps never shift each other's choices.
   uint64_t SeedFor(uint64_t step) const { return seed * 0x9E3779B97F4A7C15ull + step * 0xD1B54A32D192ED03ull; }
@@ -32,6 +35,7 @@ struct sScene {
   // Inside a zone of list 0 (impassable), 1 (slow) or 2 (slower).
   bool InZoneList(int list, double x, double y) const;
   bool NearLane(double x, double y, double margin) const;
+  bool IsWater(double x, double y) const;
   // True when the zone's centre lies inside the target: the target is built around it.
   bool ZoneInside(const sLevelTarget& target, const sLevelPolygon& zone) const;
 };

@@ -13,6 +13,7 @@ enum class eMotif { Fields, Farmyard, Village, Pens, Water, Ice, Ring, Clearing,
 
 struct sThemeStyle {
   double relief;      // strength of the hill shading
+  double sea;         // share of the open land under water (inlets, tarns, pools); 0 for none
   double grainScale;  // size of the land's colour patches, pixels
   int rivers;         // streams crossing the field
   double riverWidth;
