@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/file_bytes.h"
 #include "support/ogg_bytes.h"
 #include "support/temp_folder.h"
 #include "support/wav_bytes.h"

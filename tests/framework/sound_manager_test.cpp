@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "framework/attenuation.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "support/wav_bytes.h"
 

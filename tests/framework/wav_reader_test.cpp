@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "support/wav_bytes.h"
 

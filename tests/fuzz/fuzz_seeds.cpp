@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/little_endian.h"
 #include "support/picture_bytes.h"
 #include "support/wav_bytes.h"

@@ -6,6 +6,7 @@
 #include "game/level_desc.h"
 #include "game/level_loader.h"
 #include "game/object_kind.h"
+#include "support/file_bytes.h"
 #include "support/headless_renderer.h"
 #include "support/level_bytes.h"
 #include "support/picture_files.h"
@@ -55,7 +56,7 @@ class LevelDescTest : public ::testing::Test
     }
     std::unique_ptr<sLevelDesc> Load(const std::vector<uint8_t>& record)
     {
-        testsupport::WriteBytes("data/test.lvl", testsupport::LevelFile(record));
+        WriteFileBytes("data/test.lvl", testsupport::LevelFile(record));
         return loader.Load("data/test.lvl");
     }
 

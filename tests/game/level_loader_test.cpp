@@ -3,6 +3,7 @@
 
 #include "game/level_loader.h"
 #include "game/object_kind.h"
+#include "support/file_bytes.h"
 #include "support/level_bytes.h"
 #include "support/temp_folder.h"
 
@@ -10,7 +11,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -51,14 +51,9 @@ class LevelLoaderTest : public ::testing::Test
         folder.MakeCurrent();
         std::filesystem::create_directory("data");
     }
-    static void Write(const std::string& path, const tBytes& bytes)
-    {
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
     std::unique_ptr<sLevelRaw> LoadFile(const tBytes& bytes)
     {
-        Write("data/test.lvl", bytes);
+        WriteFileBytes("data/test.lvl", bytes);
         return loader.LoadRaw("data/test.lvl");
     }
     static std::string Name(int level, int stage)
@@ -101,7 +96,7 @@ TEST_F(LevelLoaderTest, SingleFileReadsEveryFieldAndIgnoresTrailingBytes)
 
 TEST_F(LevelLoaderTest, PackRecordsLieAtTheirTableOffsetsEachScrambledFromKeyStart)
 {
-    Write("data/levels.dat", Pack());
+    WriteFileBytes("data/levels.dat", Pack());
     for (int level = 0; level < kLevelCount; ++level)
         for (int stage = 1; stage <= 3; ++stage)
         {
@@ -127,7 +122,7 @@ TEST_F(LevelLoaderTest, Level9Stage3IsExactlyThe1734BytesAt14735)
     tBytes pack = Pack();
     tBytes scrambled = ScrambledLevelRecord(record.bytes);
     std::copy(scrambled.begin(), scrambled.end(), pack.begin() + 14735);
-    Write("data/levels.dat", pack);
+    WriteFileBytes("data/levels.dat", pack);
 
     auto raw = loader.LoadRaw("data/level09_3.lvl");
     ASSERT_NE(raw, nullptr);
@@ -139,12 +134,12 @@ TEST_F(LevelLoaderTest, Level9Stage3IsExactlyThe1734BytesAt14735)
 
 TEST_F(LevelLoaderTest, PackOfTheWrongLengthLoadsNoStageButBonusFilesStillLoad)
 {
-    Write("data/bonus1.lvl", LevelFile(PlainLevelRecord("bonus1.tga")));
+    WriteFileBytes("data/bonus1.lvl", LevelFile(PlainLevelRecord("bonus1.tga")));
     for (int change : {-1, +1})
     {
         tBytes pack = Pack();
         pack.resize(pack.size() + change, 0);
-        Write("data/levels.dat", pack);
+        WriteFileBytes("data/levels.dat", pack);
         EXPECT_EQ(loader.LoadRaw("data/level00_1.lvl"), nullptr) << change;
         EXPECT_EQ(loader.LoadRaw("data/level05_2.lvl"), nullptr) << change;
         EXPECT_EQ(loader.LoadRaw("data/level12_1.lvl"), nullptr) << change;
@@ -156,7 +151,7 @@ TEST_F(LevelLoaderTest, PackOfTheWrongLengthLoadsNoStageButBonusFilesStillLoad)
 
 TEST_F(LevelLoaderTest, PackPathsOutsideTheTableLoadNothing)
 {
-    Write("data/levels.dat", Pack());
+    WriteFileBytes("data/levels.dat", Pack());
     for (const char* path :
          {"data/level13_1.lvl", "data/level-1_1.lvl", "data/level01_0.lvl", "data/level01_4.lvl",
           "data/level01_2.lvl", "data/level12_3.lvl", "data/level4294967296_1.lvl",

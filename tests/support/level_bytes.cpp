@@ -4,7 +4,6 @@
 #include "support/little_endian.h"
 
 #include <cstring>
-#include <fstream>
 
 namespace testsupport
 {
@@ -74,11 +73,6 @@ std::vector<uint8_t> LevelFile(const std::vector<uint8_t>& record)
     std::vector<uint8_t> scrambled = ScrambledLevelRecord(record);
     file.insert(file.end(), scrambled.begin(), scrambled.end());
     return file;
-}
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 } // namespace testsupport

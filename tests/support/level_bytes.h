@@ -33,6 +33,5 @@ std::vector<uint8_t> PlainLevelRecord(const std::string& picture);
 std::vector<uint8_t> ScrambledLevelRecord(std::vector<uint8_t> record);
 // The magic, then the scrambled record.
 std::vector<uint8_t> LevelFile(const std::vector<uint8_t>& record);
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 } // namespace testsupport

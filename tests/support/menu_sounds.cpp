@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/wav_bytes.h"
 
 namespace

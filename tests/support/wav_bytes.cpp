@@ -1,8 +1,5 @@
 #include "support/wav_bytes.h"
 
-#include <fstream>
-#include <stdexcept>
-
 #include "support/little_endian.h"
 
 namespace
@@ -77,12 +74,4 @@ std::vector<uint8_t> Samples16(const std::vector<int16_t>& samples)
 std::vector<uint8_t> CanonicalWav(const sAudioFormat& format, const std::vector<uint8_t>& samples)
 {
     return cWavBytes().Format(format).Chunk("data", samples).Bytes();
-}
-
-void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!file)
-        throw std::runtime_error("cannot write " + path);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio_format.h"
+#include "support/file_bytes.h"
 
 class cWavBytes
 {
@@ -25,5 +26,3 @@ std::vector<uint8_t> Samples16(const std::vector<int16_t>& samples);
 
 // A canonical PCM file: "fmt " of 16 bytes, then "data".
 std::vector<uint8_t> CanonicalWav(const sAudioFormat& format, const std::vector<uint8_t>& samples);
-
-void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -4,6 +4,7 @@
 #include "game/level_loader.h"
 #include "game/object_kind.h"
 #include "support/content_manifest.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "tools/levelpack/level_record_writer.h"
 #include "tools/levelpack/level_source.h"
@@ -84,17 +85,12 @@ class LevelPackTest : public ::testing::Test
         folder.MakeCurrent();
         std::filesystem::create_directory("data");
     }
-    static void Write(const std::string& path, const tBytes& bytes)
-    {
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
     cTempFolder folder{"dorvek_levelpack"};
 };
 
 TEST_F(LevelPackTest, EveryStageReadsBackThroughTheGamesReaderFieldForField)
 {
-    Write("data/levels.dat", BuiltPack());
+    WriteFileBytes("data/levels.dat", BuiltPack());
     cLevelLoader loader;
     for (const auto& [key, source] : Stages())
     {
@@ -107,7 +103,7 @@ TEST_F(LevelPackTest, EveryStageReadsBackThroughTheGamesReaderFieldForField)
     for (const char* bonus : {"bonus1", "bonus2"})
     {
         sLevelSource source = Source(std::string(bonus) + ".txt");
-        Write(std::string("data/") + bonus + ".lvl", BuildSingleLevelFile(source.record));
+        WriteFileBytes(std::string("data/") + bonus + ".lvl", BuildSingleLevelFile(source.record));
         auto raw = loader.LoadRaw((std::string("data/") + bonus + ".lvl").c_str());
         ASSERT_NE(raw, nullptr) << bonus;
         EXPECT_EQ(*raw, source.record) << bonus;

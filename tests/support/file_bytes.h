@@ -1,0 +1,10 @@
+// Writes a file a test laid out byte by byte.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Throws when the file cannot be written, so a test never goes on reading a
+// file that is not what it wrote.
+void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
