@@ -66,15 +66,16 @@ sColour ShadowTone(const sColour& c) {
   double lum = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
   // Warmth survives faintly as sepia, everything else turns to slate.
   double warmth = std::clamp((c.r - c.b) * 1.5, -1.0, 1.0);
-  double t = 0.17 + 0.36 * std::pow(lum, 1.1);
+  double t = 0.15 + 0.30 * std::pow(lum, 1.25);
   const sColour slate = H(0x5E6878), sepia = H(0x7A6650);
   sColour tint = slate.Mix(sepia, 0.5 + 0.5 * warmth);
   double scale = t / (0.3 * tint.r + 0.59 * tint.g + 0.11 * tint.b);
   sColour toned{tint.r * scale, tint.g * scale, tint.b * scale, c.a};
-  // A trace of the original hue keeps water and fields apart in the shadow.
-  sColour grey{t, t, t, c.a};
-  sColour keep = grey.Mix(c, 0.14);
-  return toned.Mix(keep, 0.3);
+  // A trace of the original hue, at the toned brightness, keeps water and
+  // fields apart in the shadow.
+  double k = lum > 0 ? t / lum : 0;
+  sColour keep{c.r * k, c.g * k, c.b * k, c.a};
+  return toned.Mix(keep, 0.18);
 }
 
 }  // namespace contentgen
