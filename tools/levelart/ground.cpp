@@ -96,8 +96,10 @@ void PaintGround(cairo_surface_t* surface, sScene& scene) {
       // Low ground darker, crowns lighter: the relief shows in the colour too.
       c = c.Mix(p.groundDark, std::clamp((0.45 - hv) * style.relief * 0.6, 0.0, 0.5));
       // A thin sprinkle of the accent colour (flowers, heather, embers, frost).
-      double a = patches.Sample(x / 9.0 + 40, y / 9.0 - 30);
-      if (a > 0.78) c = c.Mix(p.accent, std::min(0.3, (a - 0.78) * 2.0));
+      if (style.block != eBlock::Stone) {
+        double a = grain.Fractal(x / 7.0 + 40, y / 7.0 - 30, 2);
+        if (a > 0.7) c = c.Mix(p.accent, std::min(0.3, (a - 0.7) * 2.5));
+      }
       double dx = heightAt(x + 3, y) - heightAt(std::max(0, x - 3), y);
       double dy = heightAt(x, y + 3) - heightAt(x, std::max(0, y - 3));
       double light = std::clamp(1.0 + (dx * 0.7 + dy * 0.7) * style.relief * 18.0, 0.74, 1.18);

@@ -1,6 +1,7 @@
 #include "tools/levelart/level_painting.h"
 
 #include "tools/contentgen/palette.h"
+#include "tools/contentgen/random.h"
 #include "tools/levelart/companion.h"
 #include "tools/levelart/ground.h"
 #include "tools/levelart/lanes.h"
@@ -61,6 +62,23 @@ void PaintTrainingFences(cairo_t* cr, const sScene& scene) {
   cairo_stroke(cr);
 }
 
+// Halls of stone (the pentagram's chamber, the maze) are paved: flagstones
+// in courses, each course's joints offset from the last.
+void PaintFlagstones(cairo_t* cr, const sScene& scene) {
+  contentgen::cRandom rng(scene.SeedFor(50));
+  SetSource(cr, kLandInk.WithAlpha(0.28));
+  cairo_set_line_width(cr, 1.2);
+  for (double y = kFieldTop; y < kFieldBottom; y += 46) {
+    cairo_move_to(cr, kFieldLeft, y);
+    cairo_line_to(cr, kFieldRight, y);
+    for (double x = kFieldLeft + rng.Range(0, 40); x < kFieldRight; x += rng.Range(50, 80)) {
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x, y + 46);
+    }
+  }
+  cairo_stroke(cr);
+}
+
 void SetTargetAlpha(contentgen::cPicture& picture, const sLevelSource& source) {
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x) {
@@ -82,6 +100,7 @@ sLevelPictures PaintLevel(const sLevelSource& source) {
   PaintStreams(cr, scene);
   PaintRoads(cr, scene);
   if (source.theme == "training") PaintTrainingFences(cr, scene);
+  if (scene.style.block == eBlock::Stone) PaintFlagstones(cr, scene);
   PaintScatter(cr, scene);
   PaintTargets(cr, scene);
   PaintZones(cr, scene);

@@ -160,7 +160,10 @@ void PaintStone(cairo_t* cr, const sScene& scene, const sLevelPolygon& zone) {
   sBox b = PolygonBounds(zone);
   PolygonPath(cr, zone);
   cairo_pattern_t* g = cairo_pattern_create_linear(b.left, b.top, b.right, b.bottom);
-  sColour l = p.rock.Mix(sColour::Hex(0xFFFFFF), 0.15), d = p.rockDark;
+  // The star's points are dark violet stone, the maze's walls plain.
+  bool star = scene.source.theme == "pentagram";
+  sColour l = star ? p.waterDeep.Mix(p.rock, 0.4) : p.rock.Mix(sColour::Hex(0xFFFFFF), 0.15);
+  sColour d = star ? p.waterDeep.Mix(kLandInk, 0.5) : p.rockDark;
   cairo_pattern_add_color_stop_rgb(g, 0, l.r, l.g, l.b);
   cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
   cairo_set_source(cr, g);
@@ -170,7 +173,7 @@ void PaintStone(cairo_t* cr, const sScene& scene, const sLevelPolygon& zone) {
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   // The star's points are inlaid with gold along their edges.
-  if (scene.source.theme == "pentagram") {
+  if (star) {
     PolygonPath(cr, zone);
     SetSource(cr, p.accent.WithAlpha(0.9));
     cairo_set_line_width(cr, 1.2);
