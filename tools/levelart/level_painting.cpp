@@ -93,7 +93,7 @@ void SetTargetAlpha(contentgen::cPicture& picture, const sLevelSource& source) {
 }  // namespace
 
 sLevelPictures PaintLevel(const sLevelSource& source) {
-  sScene scene{source, contentgen::TerrainPalette(source.theme), ThemeStyle(source.theme), source.seed, {}};
+  sScene scene{source, contentgen::TerrainPalette(source.theme), ThemeStyle(source.theme), source.seed, {}, {}};
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kCanvas, kCanvas);
   PaintGround(surface, scene);
   cairo_t* cr = cairo_create(surface);

@@ -274,7 +274,7 @@ void Village(sTargetPaint& t) {
   bool stilts = t.theme == "marsh", monastery = t.scene.style.snowy, lair = t.theme == "lair";
   sColour ground = stilts ? p.water.Mix(p.groundMid, 0.35)
                           : monastery ? p.wall.Mix(p.groundMid, 0.3) : p.groundLight.Mix(p.path, 0.45);
-  FillTarget(t, ground, 0.85);
+  FillTarget(t, ground, 0.72);
   ClipTarget(t);
   sBox b = TargetBounds(t.target);
   // Lanes (boardwalks on stilts) crossing the settlement.
@@ -312,7 +312,7 @@ void Village(sTargetPaint& t) {
 
 void Farmyard(sTargetPaint& t) {
   const auto& p = t.p;
-  FillTarget(t, p.path.Mix(p.groundLight, 0.35), 0.85);
+  FillTarget(t, p.path.Mix(p.groundLight, 0.35), 0.72);
   ClipTarget(t);
   sBox b = TargetBounds(t.target);
   // A kitchen garden in rows and the yard's haystacks.
@@ -344,7 +344,7 @@ void Farmyard(sTargetPaint& t) {
 
 void Pens(sTargetPaint& t) {
   const auto& p = t.p;
-  FillTarget(t, p.groundLight.Mix(p.foliage, 0.3), 0.8);
+  FillTarget(t, p.groundLight.Mix(p.foliage, 0.3), 0.6);
   ClipTarget(t);
   sBox b = TargetBounds(t.target);
   int cols = b.Width() > 140 ? 2 : 1, rows = b.Height() > 120 ? 2 : 1;
@@ -516,7 +516,7 @@ void Ring(sTargetPaint& t) {
 
 void Clearing(sTargetPaint& t) {
   const auto& p = t.p;
-  FillTarget(t, p.groundLight.Mix(p.accent, 0.35), 0.8);
+  FillTarget(t, p.groundLight.Mix(p.accent, 0.35), 0.65);
   ClipTarget(t);
   ScatterIn(t, int(Area(t.target) / 250), 2, [&](double x, double y) {
     cairo_arc(t.cr, x, y, 1.3, 0, 2 * M_PI);

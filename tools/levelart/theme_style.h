@@ -23,7 +23,7 @@ struct sThemeStyle {
   eBlock block;
   ePatch slow, slower;
   // Motifs for rectangles, discs, polygons and rings, chosen in turn by the
-  // target's index among its shape (a list ends at the first repeat it needs).
+  // target's index among the targets of its shape; the last entry serves all later ones.
   eMotif rects[3], discs[3], polygons[2], rings;
   bool snowy;
 };
