@@ -10,7 +10,7 @@ namespace {
 
 void Blob(cairo_t* cr, double x, double y, double r, int lobes, cRandom& rng, double wobble) {
   cairo_new_sub_path(cr);
-  int n = lobes * 3;
+  int n = lobes * 8;
   double phase = rng.Range(0, 2 * M_PI);
   for (int i = 0; i <= n; ++i) {
     double a = phase + 2 * M_PI * i / n;
@@ -201,7 +201,13 @@ void DrawReeds(cairo_t* cr, double x, double y, double r, const sColour& colour)
 
 void DrawStandingStone(cairo_t* cr, double x, double y, double r, const sColour& stone, const sColour& dark) {
   CastShadow(cr, x + r * 0.6, y + r * 0.8, r * 1.6, r * 1.1, 0.5);
-  cairo_rectangle(cr, x - r * 0.7, y - r, r * 1.4, r * 2);
+  // An upright slab seen from above: a rounded, slightly skewed block.
+  double w = r * 0.75, h = r;
+  cairo_move_to(cr, x - w, y - h * 0.6);
+  cairo_curve_to(cr, x - w, y - h * 1.1, x + w * 0.8, y - h * 1.05, x + w, y - h * 0.5);
+  cairo_curve_to(cr, x + w * 1.1, y + h * 0.3, x + w * 0.9, y + h, x, y + h);
+  cairo_curve_to(cr, x - w * 0.9, y + h, x - w * 1.1, y + h * 0.2, x - w, y - h * 0.6);
+  cairo_close_path(cr);
   RadialLit(cr, x, y, r * 1.2, stone.Mix(sColour::Hex(0xFFFFFF), 0.35), dark);
   cairo_fill_preserve(cr);
   Ink(cr, 1.1);
