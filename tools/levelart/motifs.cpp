@@ -26,6 +26,8 @@ struct sTargetPaint {
   std::string_view theme;
   // Zones inside the target: things stand around them, not in them.
   std::vector<const sLevelPolygon*> inner;
+  // A spot kept clear (a village square), radius 0 for none.
+  double keepX = 0, keepY = 0, keepR = 0;
 };
 
 bool Free(const sTargetPaint& t, double x, double y, double margin) {
@@ -34,6 +36,7 @@ bool Free(const sTargetPaint& t, double x, double y, double margin) {
     double a = i * M_PI / 4;
     if (!TargetContains(t.target, x + std::cos(a) * margin, y + std::sin(a) * margin)) return false;
   }
+  if (t.keepR > 0 && std::hypot(x - t.keepX, y - t.keepY) < t.keepR + margin) return false;
   return !t.scene.NearZone(x, y, margin + 4);
 }
 
@@ -298,6 +301,22 @@ void Village(sTargetPaint& t) {
     SetSource(t.cr, (stilts ? p.groundMid : p.foliage.Mix(p.accent, 0.3)).WithAlpha(0.55));
     cairo_fill(t.cr);
   });
+  // The village square with its well, unless the settlement rings a zone.
+  if (t.inner.empty()) {
+    double cx = b.CentreX(), cy = b.CentreY();
+    t.keepX = cx;
+    t.keepY = cy;
+    t.keepR = 16;
+    cairo_arc(t.cr, cx, cy, 16, 0, 2 * M_PI);
+    SetSource(t.cr, p.path.Mix(kWhite, 0.25));
+    cairo_fill(t.cr);
+    cairo_arc(t.cr, cx, cy, 4.5, 0, 2 * M_PI);
+    SetSource(t.cr, p.waterDeep);
+    cairo_fill_preserve(t.cr);
+    SetSource(t.cr, p.rock);
+    cairo_set_line_width(t.cr, 2.2);
+    cairo_stroke(t.cr);
+  }
   sColour roof = lair ? p.wall.Mix(p.rock, 0.3) : p.roof;
   Houses(t, int(Area(t.target) / 1400) + 3, monastery ? 20 : 16, roof);
   ScatterIn(t, int(Area(t.target) / 6000) + 1, 9, [&](double x, double y) {
@@ -336,6 +355,16 @@ void Farmyard(sTargetPaint& t) {
     cairo_set_line_width(t.cr, 1);
     cairo_stroke(t.cr);
   });
+  // A paddock with its flock in the yard's lower left.
+  double px = b.left + b.Width() * 0.06, py = b.top + b.Height() * 0.58;
+  double pw = b.Width() * 0.34, ph = b.Height() * 0.34;
+  cairo_rectangle(t.cr, px, py, pw, ph);
+  SetSource(t.cr, p.groundLight.Mix(p.foliage, 0.2).WithAlpha(0.8));
+  cairo_fill_preserve(t.cr);
+  SetSource(t.cr, p.roof.Mix(p.wall, 0.3));
+  cairo_set_line_width(t.cr, 1.6);
+  cairo_stroke(t.cr);
+  for (int i = 0; i < 5; ++i) DrawSheep(t.cr, t.rng.Range(px + 6, px + pw - 6), t.rng.Range(py + 5, py + ph - 5));
   Houses(t, 5, 26, p.roof);
   ScatterIn(t, 3, 10, [&](double x, double y) { DrawTree(t.cr, x, y, 10, p, t.rng); });
   cairo_restore(t.cr);
