@@ -4,6 +4,7 @@
 #include "tools/levelart/stamps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -26,8 +27,8 @@ struct sTargetPaint {
   std::string_view theme;
   // Zones inside the target: things stand around them, not in them.
   std::vector<const sLevelPolygon*> inner;
-  // A spot kept clear (a village square), radius 0 for none.
-  double keepX = 0, keepY = 0, keepR = 0;
+  // Spots already taken (the village square, houses): x, y, radius.
+  std::vector<std::array<double, 3>> taken;
 };
 
 bool Free(const sTargetPaint& t, double x, double y, double margin) {
@@ -36,7 +37,8 @@ bool Free(const sTargetPaint& t, double x, double y, double margin) {
     double a = i * M_PI / 4;
     if (!TargetContains(t.target, x + std::cos(a) * margin, y + std::sin(a) * margin)) return false;
   }
-  if (t.keepR > 0 && std::hypot(x - t.keepX, y - t.keepY) < t.keepR + margin) return false;
+  for (const auto& spot : t.taken)
+    if (std::hypot(x - spot[0], y - spot[1]) < spot[2] + margin) return false;
   return !t.scene.NearZone(x, y, margin + 4);
 }
 
@@ -269,6 +271,7 @@ void Houses(sTargetPaint& t, int count, double size, const sColour& roofBase) {
     angle = std::round(angle / (M_PI / 4)) * (M_PI / 4) + t.rng.Range(-0.12, 0.12);
     double w = size * t.rng.Range(1.0, 1.5), h = size * t.rng.Range(0.7, 0.9);
     DrawHouse(t.cr, x, y, w, h, angle, roofBase.Mix(p.wall, t.rng.Range(0, 0.25)), p.wall);
+    t.taken.push_back({x, y, w * 0.45});
   });
 }
 
@@ -304,9 +307,7 @@ void Village(sTargetPaint& t) {
   // The village square with its well, unless the settlement rings a zone.
   if (t.inner.empty()) {
     double cx = b.CentreX(), cy = b.CentreY();
-    t.keepX = cx;
-    t.keepY = cy;
-    t.keepR = 16;
+    t.taken.push_back({cx, cy, 16});
     cairo_arc(t.cr, cx, cy, 16, 0, 2 * M_PI);
     SetSource(t.cr, p.path.Mix(kWhite, 0.25));
     cairo_fill(t.cr);
@@ -655,7 +656,7 @@ void PaintTargets(cairo_t* cr, const sScene& scene) {
   for (size_t i = 0; i < scene.source.targets.size(); ++i) {
     const sLevelTarget& target = scene.source.targets[i];
     cRandom rng(scene.SeedFor(100 + i));
-    sTargetPaint t{cr, scene, target, rng, scene.palette, scene.source.theme, {}};
+    sTargetPaint t{cr, scene, target, rng, scene.palette, scene.source.theme, {}, {}};
     for (const auto& list : scene.source.record.zones)
       for (const sLevelPolygon& zone : list)
         if (scene.ZoneInside(target, zone)) t.inner.push_back(&zone);
