@@ -374,7 +374,8 @@ void Farmyard(sTargetPaint& t) {
 
 void Pens(sTargetPaint& t) {
   const auto& p = t.p;
-  FillTarget(t, p.groundLight.Mix(p.foliage, 0.3), 0.6);
+  // Grazed pasture, greener than the open land around the folds.
+  FillTarget(t, p.foliage.Mix(p.groundLight, 0.45), 0.7);
   ClipTarget(t);
   sBox b = TargetBounds(t.target);
   int cols = b.Width() > 140 ? 2 : 1, rows = b.Height() > 120 ? 2 : 1;

@@ -36,7 +36,7 @@ const sNamedStyle kStyles[] = {
                {M::Fields, M::Fields, M::Fields}, {M::Village, M::Village, M::Village}, {M::Village, M::Village},
                M::Ring, false}},
     {"moor", {1.1, 0, 90, 0, 8, true, S::Heath, 170, B::Crag, P::Heather, P::Sand,
-              {M::Pens, M::Pens, M::Fields}, {M::Ring, M::Ring, M::Ring}, {M::Water, M::Water}, M::Ring, false}},
+              {M::Pens, M::Pens, M::Pens}, {M::Ring, M::Ring, M::Ring}, {M::Water, M::Water}, M::Ring, false}},
     {"snow", {0.9, 0, 120, 1, 8, true, S::Pines, 75, B::Crag, P::Snowdrift, P::Snowdrift,
               {M::Ice, M::Village, M::Ice}, {M::Village, M::Village, M::Village}, {M::Ice, M::Ice}, M::Ring, true}},
     {"plateau", {1.2, 0, 140, 0, 8, true, S::Rocks, 70, B::Crag, P::Scree, P::Scree,
