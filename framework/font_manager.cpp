@@ -1,6 +1,7 @@
 #include "framework/font_manager.h"
 
 #include "framework/renderer.h"
+#include "framework/rounding.h"
 #include "platform/font_files.h"
 #include "platform/text_layout.h"
 
@@ -8,11 +9,6 @@ cFontManager* g_FontManager = nullptr;
 
 namespace
 {
-
-int RoundHalfAway(float value)
-{
-    return static_cast<int>(value < 0.0f ? value - 0.5f : value + 0.5f);
-}
 
 template <typename tChar>
 void DrawInRect(const tChar* text, uint8_t slot, uint32_t format, uint32_t colour, int x, int y, int width,

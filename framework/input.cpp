@@ -1,6 +1,7 @@
 #include "framework/input.h"
 
 #include "framework/renderer.h"
+#include "framework/rounding.h"
 #include "platform/window.h"
 
 #include <algorithm>
@@ -13,13 +14,11 @@ namespace
 
 constexpr uint8_t kDown = 0x80;
 
-int RoundHalfAwayFromZero(float value) { return value >= 0 ? int(value + 0.5f) : int(value - 0.5f); }
-
 } // namespace
 
-int DesignFromPixels(int pixels, float scale) { return RoundHalfAwayFromZero(float(pixels) / scale); }
+int DesignFromPixels(int pixels, float scale) { return RoundHalfAway(float(pixels) / scale); }
 
-int PixelsFromDesign(int design, float scale) { return RoundHalfAwayFromZero(scale * float(design)); }
+int PixelsFromDesign(int design, float scale) { return RoundHalfAway(scale * float(design)); }
 
 cInput::cInput(cWindow* window) : window(window)
 {

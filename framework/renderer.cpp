@@ -1,5 +1,6 @@
 #include "framework/renderer.h"
 
+#include "framework/rounding.h"
 #include "platform/system.h"
 
 #include <algorithm>
@@ -23,12 +24,6 @@ constexpr float kNearDepth = 0.01f;
 constexpr float kFarDepth = 4000.0f;
 constexpr float kQuadDepth = 1.0f;
 constexpr float kLineDepth = 1.5f;
-
-// Halves away from zero, as every rounding of the design's numbers does.
-int32_t RoundToNearest(float v)
-{
-    return int32_t(v < 0 ? v - 0.5f : v + 0.5f);
-}
 
 uint32_t RoundUnsigned(float v)
 {
@@ -104,8 +99,8 @@ sRect SheetFrameRect(uint32_t frame, uint32_t columns, uint32_t rows, int32_t fr
         return {};
     const uint32_t f = std::min(frame, cells - 1);
     sRect r;
-    r.left = int32_t(f % columns) * frameWidth + RoundToNearest(sourceX);
-    r.top = int32_t(f / columns) * frameHeight + RoundToNearest(sourceY);
+    r.left = int32_t(f % columns) * frameWidth + RoundHalfAway(sourceX);
+    r.top = int32_t(f / columns) * frameHeight + RoundHalfAway(sourceY);
     r.right = r.left + frameWidth;
     r.bottom = r.top + frameHeight;
     return r;

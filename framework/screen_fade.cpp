@@ -6,17 +6,13 @@
 #include "framework/device_reset.h"
 #include "framework/music_player.h"
 #include "framework/renderer.h"
+#include "framework/rounding.h"
 #include "framework/timer.h"
 
 int (*g_ReadMusicVolumeOption)() = nullptr;
 
 namespace
 {
-
-int RoundHalfAway(float value)
-{
-    return static_cast<int>(value < 0.0f ? value - 0.5f : value + 0.5f);
-}
 
 // Each channel × 255, truncated, low 8 bits, as ARGB.
 uint32_t PackArgb(const sColour& c)
