@@ -108,9 +108,8 @@ int cSoundManager::CreateInstance(const std::string& name)
 
 void cSoundManager::PlaySound(const std::string& name, bool loop)
 {
-    const int slot = CreateInstance(name);
-    SetInstanceVolume(slot, 1.0f);
-    PlayInstance(slot, loop);
+    // A new instance already plays at full volume (times the master volume).
+    PlayInstance(CreateInstance(name), loop);
 }
 
 void cSoundManager::PlayInstance(int slot, bool loop)
