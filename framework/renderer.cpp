@@ -130,7 +130,6 @@ bool cRenderer::Init(const char* title, bool windowed, uint16_t designWidth, uin
 {
     m_DesignWidth = designWidth;
     m_DesignHeight = designHeight;
-    m_DesignAspect = float(designWidth) / float(designHeight);
     m_Window = cWindow::Create(title, designWidth, designHeight);
     if (!m_Window)
         return false;

@@ -141,7 +141,6 @@ private:
     float m_Scale = 1;
     uint16_t m_DesignWidth = 0;
     uint16_t m_DesignHeight = 0;
-    float m_DesignAspect = 1;
     bool m_CursorShown = true;
 };
 
