@@ -25,7 +25,7 @@ void cSoundManager::LoadSound(const std::string& name, const std::string& path, 
     if (!entry)
         entry = &sounds.emplace_back(sSoundEntry{name, {}});
     // Registering a name again adds a variant, even for the same file.
-    entry->variants.push_back(sSoundVariant{device->CreateBuffer(wav->format, wav->samples), path, weight});
+    entry->variants.push_back(sSoundVariant{device->CreateBuffer(wav->format, wav->samples), weight});
 }
 
 void cSoundManager::UnloadSound(const std::string& name)

@@ -21,7 +21,6 @@
 struct sSoundVariant
 {
     std::unique_ptr<cAudioBuffer> buffer; // null when the device refused the samples
-    std::string fileName;
     float weight = 1.0f;
 };
 
