@@ -52,15 +52,16 @@ class cMusicPlayer
   private:
     friend class cMusicPlayerProbe;
 
-    // Everything below needs decoderLock held.
+    // The worker's loop; each turn takes decoderLock itself.
+    void MusicThread();
+    bool ServeWorkerTurn();
+
+    // These need decoderLock held.
     void Switch(const char* path, int mode);
     void OpenQueued(bool restart);
     bool ReadQueuedFile();
     void Decode();
     void FillHalf(int half);
-
-    void MusicThread();
-    bool ServeWorkerTurn();
 
     std::shared_ptr<cAudioDevice> device;
     uint8_t restartOnOpen = 1;
