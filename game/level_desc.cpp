@@ -51,7 +51,7 @@ sLevelDesc::~sLevelDesc()
             polygon.Clear();
 }
 
-uint8_t cLevelLoader::CopyPointLists(std::vector<sPointList>& destination,
+void cLevelLoader::CopyPointLists(std::vector<sPointList>& destination,
                                      const std::vector<sLevelPolygon>& source)
 {
     destination.resize(source.size());
@@ -69,7 +69,6 @@ uint8_t cLevelLoader::CopyPointLists(std::vector<sPointList>& destination,
         for (size_t p = 0; p < polygon.size(); ++p)
             copy.points[p] = {polygon[p].x, polygon[p].y};
     }
-    return static_cast<uint8_t>(source.size());
 }
 
 std::unique_ptr<sLevelDesc> cLevelLoader::Load(const char* path)

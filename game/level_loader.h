@@ -38,9 +38,8 @@ class cLevelLoader
     // The same reading, up to the parsed record: no sprite, no texture.
     std::unique_ptr<sLevelRaw> LoadRaw(const char* path);
 
-    // Fresh copies of the polygons as point lists the description owns;
-    // returns their count.
-    static uint8_t CopyPointLists(std::vector<sPointList>& destination,
+    // Fresh copies of the polygons as point lists the description owns.
+    static void CopyPointLists(std::vector<sPointList>& destination,
                                   const std::vector<sLevelPolygon>& source);
 
     // XORs a record in place with the scramble key, from key index 0.
