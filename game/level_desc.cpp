@@ -52,7 +52,7 @@ sLevelDesc::~sLevelDesc()
 }
 
 void cLevelLoader::CopyPointLists(std::vector<sPointList>& destination,
-                                     const std::vector<sLevelPolygon>& source)
+                                  const std::vector<sLevelPolygon>& source)
 {
     destination.resize(source.size());
     for (size_t i = 0; i < source.size(); ++i)
