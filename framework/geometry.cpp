@@ -62,7 +62,8 @@ bool SegmentsIntersect(const sVector2& a, const sVector2& b, const sVector2& c, 
 {
     const sVector2 r = b - a, s = d - c, q = c - a;
     const float denom = r.y * s.x - r.x * s.y;
-    // "Truncates to a non-zero integer"; a not-a-number denominator takes this branch and fails there.
+    // A denominator that truncates to a non-zero integer; a not-a-number one takes this branch too
+    // and fails the range tests.
     if (!(std::fabs(denom) < 1.0f))
     {
         const float u = (s.x * q.y - s.y * q.x) / denom;

@@ -2,7 +2,7 @@
 //
 // Captures and movement rest on these exact comparisons (which tests are strict, which truncate to an
 // integer, which allow an angle of tolerance), so each function is written for single-precision float
-// arithmetic in the order given; the build keeps the compiler from fusing or reordering it.
+// arithmetic in a fixed order; the build keeps the compiler from fusing or reordering it.
 #pragma once
 
 #include "platform/math.h"
