@@ -11,12 +11,13 @@ public:
     // on the same core, then resets.
     cTimer();
 
-    static void PinThread();
     void Reset();
     void Update();
     float GetDelta() const { return float(m_Delta); }
 
 private:
+    static void PinThread();
+
     int64_t m_LastCount = 0;
     int64_t m_Frequency = 0;
     double m_Delta = 0.0;
