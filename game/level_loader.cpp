@@ -1,5 +1,6 @@
 #include "game/level_loader.h"
 
+#include <array>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -77,9 +78,7 @@ std::unique_ptr<sLevelRaw> cLevelLoader::LoadRaw(const char* path)
 
 bool cLevelLoader::ReadHeader()
 {
-    // A short read leaves the buffer cleared, never holding a previous file's
-    // magic.
-    header.fill(0);
+    std::array<uint8_t, kLevelHeaderSize> header{};
     recordForm = false;
     if (std::fread(header.data(), 1, header.size(), file) == header.size() && header == g_LevelMagic)
     {

@@ -11,7 +11,6 @@
 #include "game/level_format.h"
 #include "game/level_raw.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -60,7 +59,6 @@ class cLevelLoader
     std::unique_ptr<sLevelRaw> raw;
     std::string line;
     size_t lineStart = 0;
-    std::array<uint8_t, kLevelHeaderSize> header{};
     bool recordForm = false;
     std::FILE* file = nullptr;
 };
