@@ -31,14 +31,9 @@ std::unique_ptr<cGpuVertexBuffer> MakePanelQuad(int width, int height, const cGp
 
 void DrawPanelQuad(const cGpuVertexBuffer& quad, const cGpuTexture* texture, float x, float y)
 {
-    cGpuDevice* device = cRenderer::Get()->GetDevice();
-    if (!device)
-        return;
-    device->SetTransform(eTransform::World, MatrixTranslation(x, y, 0.0f));
-    device->SetTexture(texture);
-    device->SetTextureFactor(0xFFFFFFFF);
-    device->SetStreamSource(&quad);
-    device->DrawPrimitive(ePrimitive::TriangleStrip, 0, 2);
+    cRenderer* renderer = cRenderer::Get();
+    if (renderer->GetDevice())
+        renderer->DrawQuad(quad, texture, MatrixTranslation(x, y, 0.0f), 0xFFFFFFFF);
 }
 
 cWindowContainer::cWindowContainer(int x, int y, int width, int height, cGpuTexture* texture)
