@@ -19,10 +19,7 @@ cSteam::cSteam(platform::IStatsClient& client) : m_Client(client) {}
 
 cSteam::~cSteam() { Shutdown(); }
 
-bool cSteam::Init() {
-    m_Available = m_Client.Start(this);
-    return true;
-}
+void cSteam::Init() { m_Available = m_Client.Start(this); }
 
 void cSteam::Update() {
     if (!m_Available) return;

@@ -46,8 +46,8 @@ public:
     cSteam(const cSteam&) = delete;
     cSteam& operator=(const cSteam&) = delete;
 
-    // Starts the platform client; the client is available when it has started.
-    bool Init();
+    // Starts the platform client; IsAvailable tells whether it has started.
+    void Init();
     // Stores statistics changed since the last store, then delivers results.
     void Update();
     void Shutdown();
