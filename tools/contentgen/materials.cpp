@@ -86,33 +86,6 @@ void FillWithMaterial(cairo_t* cr, cairo_surface_t* material, double x, double y
   cairo_restore(cr);
 }
 
-void FillInk(cairo_t* cr, const sColour& colour, std::string_view seedName, double scale) {
-  double x0, y0, x1, y1;
-  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-  int w = std::max(1, int(std::ceil(x1 - x0)) + 2), h = std::max(1, int(std::ceil(y1 - y0)) + 2);
-  cNoise noise(SeedFromName(seedName));
-  cairo_surface_t* wash = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_surface_flush(wash);
-  unsigned char* data = cairo_image_surface_get_data(wash);
-  int stride = cairo_image_surface_get_stride(wash);
-  for (int y = 0; y < h; ++y) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
-    for (int x = 0; x < w; ++x) {
-      double n = noise.Fractal((x + x0) / scale, (y + y0) / scale, 3);
-      double a = colour.a * std::clamp(0.80 + 0.35 * (n - 0.5), 0.0, 1.0);
-      sColour c = colour.Mix(palette::kInk, 0.25 * std::clamp(n - 0.55, 0.0, 1.0));
-      auto byte = [&](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * a * 255)); };
-      row[x] = uint32_t(std::lround(a * 255)) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-    }
-  }
-  cairo_surface_mark_dirty(wash);
-  cairo_save(cr);
-  cairo_set_source_surface(cr, wash, std::floor(x0) - 1, std::floor(y0) - 1);
-  cairo_fill(cr);
-  cairo_restore(cr);
-  cairo_surface_destroy(wash);
-}
-
 void AgeEdges(cairo_t* cr, double x, double y, double w, double h, double depth, const sColour& edge) {
   struct sSide {
     double x0, y0, x1, y1;

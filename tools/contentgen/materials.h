@@ -20,10 +20,6 @@ cairo_surface_t* MakeLeather(int width, int height, std::string_view seedName);
 // The path is consumed.
 void FillWithMaterial(cairo_t* cr, cairo_surface_t* material, double x = 0, double y = 0);
 
-// Fills the current path with `colour`, its strength varying a little with
-// noise the way brushed ink soaks into parchment. The path is consumed.
-void FillInk(cairo_t* cr, const sColour& colour, std::string_view seedName, double scale = 40);
-
 // Darkens the edges of the current clip towards `edge` over `depth` pixels
 // of the rectangle (x, y, w, h): the burnt, aged rim of parchment.
 void AgeEdges(cairo_t* cr, double x, double y, double w, double h, double depth, const sColour& edge);

@@ -112,10 +112,6 @@ sTextSize MeasureText(const sTextStyle& style, std::string_view text, double wid
   return {double(logical.width) / PANGO_SCALE, double(logical.height) / PANGO_SCALE};
 }
 
-int LineCount(const sTextStyle& style, std::string_view text, double width) {
-  return pango_layout_get_line_count(MakeLayout(style, text, width).get());
-}
-
 void DrawText(cairo_t* cr, const sTextStyle& style, std::string_view text, double x, double y, double width) {
   tLayout layout = MakeLayout(style, text, width);
   // Only the shipped fonts are available, so a character they lack would
@@ -172,16 +168,6 @@ void DrawTextCentred(cairo_t* cr, const sTextStyle& style, std::string_view text
   double blockMiddle = capMiddle + (lines - 1) * lineHeight / 2;
   double left = width >= 0 ? cx - width / 2 : cx - w / 2;
   DrawText(cr, style, text, left, cy - blockMiddle, width);
-}
-
-double EmSizeForCellHeight(const char* face, double cellHeight) {
-  PangoFontDescription* desc = pango_font_description_from_string(face);
-  pango_font_description_set_absolute_size(desc, 100.0 * PANGO_SCALE);
-  PangoFontMetrics* metrics = pango_context_get_metrics(Context(), desc, nullptr);
-  double cell = double(pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) / PANGO_SCALE;
-  pango_font_metrics_unref(metrics);
-  pango_font_description_free(desc);
-  return cellHeight * 100.0 / cell;
 }
 
 }  // namespace contentgen

@@ -48,7 +48,6 @@ struct sTextSize {
 // Size of the laid-out text (logical extents). width < 0 means one line per
 // paragraph, no wrapping; otherwise lines break at spaces to fit `width`.
 sTextSize MeasureText(const sTextStyle& style, std::string_view text, double width = -1);
-int LineCount(const sTextStyle& style, std::string_view text, double width);
 
 // Draws the text with the layout box's top-left at (x, y). With width >= 0
 // it wraps and aligns inside that width.
@@ -59,9 +58,5 @@ void DrawText(cairo_t* cr, const sTextStyle& style, std::string_view text, doubl
 // where the eye puts the centre of a word.
 void DrawTextCentred(cairo_t* cr, const sTextStyle& style, std::string_view text, double cx, double cy,
                      double width = -1);
-
-// Em size in pixels that gives a face the GDI cell height `cellHeight`
-// (ascent + descent), as the game sizes its live fonts.
-double EmSizeForCellHeight(const char* face, double cellHeight);
 
 }  // namespace contentgen
