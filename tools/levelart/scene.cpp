@@ -1,5 +1,7 @@
 #include "tools/levelart/scene.h"
 
+#include "tools/contentgen/polygon.h"
+
 #include <cmath>
 
 namespace levelart {
@@ -32,14 +34,14 @@ bool sScene::NearZone(double x, double y, double margin) const {
   return AroundPoint(x, y, margin, [&](double px, double py) {
     for (const auto& list : source.record.zones)
       for (const sLevelPolygon& zone : list)
-        if (PolygonContains(zone, px, py)) return true;
+        if (contentgen::PolygonContains(zone, px, py)) return true;
     return false;
   });
 }
 
 bool sScene::InZoneList(int list, double x, double y) const {
   for (const sLevelPolygon& zone : source.record.zones[size_t(list)])
-    if (PolygonContains(zone, x, y)) return true;
+    if (contentgen::PolygonContains(zone, x, y)) return true;
   return false;
 }
 

@@ -1,20 +1,11 @@
 #include "tools/levelart/target_shapes.h"
 
+#include "tools/contentgen/polygon.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace levelart {
-
-bool PolygonContains(const sLevelPolygon& polygon, double x, double y) {
-  bool inside = false;
-  size_t n = polygon.size();
-  for (size_t i = 0, j = n - 1; i < n; j = i++) {
-    const sLevelPoint& a = polygon[i];
-    const sLevelPoint& b = polygon[j];
-    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-  }
-  return inside;
-}
 
 sBox PolygonBounds(const sLevelPolygon& polygon) {
   sBox box{1e9, 1e9, -1e9, -1e9};
@@ -74,7 +65,7 @@ bool TargetContains(const sLevelTarget& t, double x, double y) {
       return d < v[2] && d >= v[3];
     }
     case eLevelTargetShape::Polygon:
-      return PolygonContains(t.points, x, y);
+      return contentgen::PolygonContains(t.points, x, y);
   }
   return false;
 }

@@ -21,7 +21,6 @@ sBox TargetBounds(const sLevelTarget& target);
 // Adds the outline to the current path (even-odd for rings and polygons).
 void TargetPath(cairo_t* cr, const sLevelTarget& target);
 
-bool PolygonContains(const sLevelPolygon& polygon, double x, double y);
 sBox PolygonBounds(const sLevelPolygon& polygon);
 sLevelPoint PolygonCentre(const sLevelPolygon& polygon);
 void PolygonPath(cairo_t* cr, const sLevelPolygon& polygon);

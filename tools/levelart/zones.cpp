@@ -1,5 +1,6 @@
 #include "tools/levelart/zones.h"
 
+#include "tools/contentgen/polygon.h"
 #include "tools/contentgen/random.h"
 #include "tools/levelart/stamps.h"
 
@@ -32,7 +33,7 @@ void Scatter(const sLevelPolygon& zone, int count, cRandom& rng, Fn fn) {
   sBox b = PolygonBounds(zone);
   for (int i = 0, tries = 0; i < count && tries < count * 20; ++tries) {
     double x = rng.Range(b.left, b.right), y = rng.Range(b.top, b.bottom);
-    if (!PolygonContains(zone, x, y)) continue;
+    if (!contentgen::PolygonContains(zone, x, y)) continue;
     fn(x, y);
     ++i;
   }

@@ -1,6 +1,7 @@
 #include "tools/mapart/region_geometry.h"
 
 #include "frontend/map_regions.h"
+#include "tools/contentgen/polygon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,17 +49,6 @@ void OutlinePath(cairo_t* cr, const tOutline& outline) {
   cairo_close_path(cr);
 }
 
-bool Inside(const tOutline& outline, double x, double y) {
-  bool inside = false;
-  size_t n = outline.size();
-  for (size_t i = 0, j = n - 1; i < n; j = i++) {
-    const sPoint& a = outline[i];
-    const sPoint& b = outline[j];
-    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-  }
-  return inside;
-}
-
 double EdgeDistance(const tOutline& outline, double x, double y) {
   double best = 1e18;
   size_t n = outline.size();
@@ -75,7 +65,7 @@ double EdgeDistance(const tOutline& outline, double x, double y) {
 
 double SignedDistance(const tOutline& outline, double x, double y) {
   double d = EdgeDistance(outline, x, y);
-  return Inside(outline, x, y) ? -d : d;
+  return contentgen::PolygonContains(outline, x, y) ? -d : d;
 }
 
 }  // namespace mapart

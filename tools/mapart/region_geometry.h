@@ -26,8 +26,6 @@ sPoint OverlayCorner(int region);
 
 sBox Bounds(const tOutline& outline);
 void OutlinePath(cairo_t* cr, const tOutline& outline);
-// Even-odd inside test over the closed outline.
-bool Inside(const tOutline& outline, double x, double y);
 // Distance from (x, y) to the nearest edge of the outline.
 double EdgeDistance(const tOutline& outline, double x, double y);
 // Negative inside, positive outside.

@@ -1,6 +1,7 @@
 #include "tools/mapart/region_terrain.h"
 
 #include "tools/contentgen/noise.h"
+#include "tools/contentgen/polygon.h"
 #include "tools/contentgen/random.h"
 #include "tools/contentgen/terrain_palette.h"
 #include "tools/mapart/map_symbols.h"
@@ -266,7 +267,7 @@ void CliffHachures(cairo_t* cr, int r) {
     if (len < 1) continue;
     sPoint n{(b.y - a.y) / len, -(b.x - a.x) / len};
     sPoint mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
-    if (Inside(outline, mid.x + n.x * 2, mid.y + n.y * 2)) n = {-n.x, -n.y};
+    if (contentgen::PolygonContains(outline, mid.x + n.x * 2, mid.y + n.y * 2)) n = {-n.x, -n.y};
     for (double t = 2; t < len - 1; t += 3.2) {
       sPoint p{a.x + (b.x - a.x) * t / len, a.y + (b.y - a.y) * t / len};
       bool sea = true;
