@@ -27,7 +27,6 @@ class cGlyphAtlas
 
     // Where a character's glyph lies, copying it in on first use.
     const sAtlasEntry& Find(char32_t c, const sGlyph& glyph);
-    size_t GetPageCount() const { return pages.size(); }
 
   private:
     sAtlasEntry Place(const sGlyph& glyph);

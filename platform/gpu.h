@@ -177,7 +177,6 @@ public:
 
 private:
     friend class cGpuDevice;
-    friend class cGpuSpriteBatch;
     friend struct sGpuShared;
     cGpuTexture(std::shared_ptr<sGpuShared> shared, uint32_t width, uint32_t height, ePool pool, bool mipmaps);
     // Sends what was written under locks to the GPU, before a draw uses the texture.
@@ -246,7 +245,6 @@ public:
     // New back-buffer size and sync. Refused (InvalidCall) while a default-pool object is alive. The
     // viewport becomes the whole back buffer; render states and transforms go back to their defaults.
     eGpuResult Reset(const sPresentParams& params);
-    const sPresentParams& GetPresentParams() const;
     // Default-pool objects alive now.
     uint32_t GetDefaultPoolObjectCount() const;
 

@@ -296,11 +296,6 @@ eGpuResult cGpuDevice::Reset(const sPresentParams& params)
     return eGpuResult::Ok;
 }
 
-const sPresentParams& cGpuDevice::GetPresentParams() const
-{
-    return m_Shared->params;
-}
-
 uint32_t cGpuDevice::GetDefaultPoolObjectCount() const
 {
     return m_Shared->defaultPoolObjects;

@@ -71,12 +71,9 @@ public:
 
     // The level takes effect at the next acquisition.
     void SetLevel(eMouseLevel level) { m_Level = level; }
-    eMouseLevel GetLevel() const { return m_Level; }
     eInputResult Acquire();
     void Unacquire();
     eInputResult ReadState(sMouseSnapshot& state);
-    // Whether the cursor is held by the exclusive level right now.
-    bool IsHoldingCursor() const { return m_HoldingCursor; }
 
 private:
     cMouseDevice() = default;

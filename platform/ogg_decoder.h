@@ -33,7 +33,6 @@ class cOggDecoder
     // Opens the stream as Ogg Vorbis; false when it is not one.
     bool Open(sMemoryStream* stream);
     void Clear();
-    bool IsOpen() const { return open; }
 
     // Decodes up to `bytes` bytes: the count written, 0 at the end of the
     // stream, negative on an error (or when nothing is open).
