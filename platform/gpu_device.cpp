@@ -77,7 +77,12 @@ GLuint BuildProgram()
     GLuint vs = CompileShader(GL_VERTEX_SHADER, kVertexShader);
     GLuint fs = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader);
     if (!vs || !fs)
+    {
+        // Deleting name 0 is allowed and does nothing.
+        glDeleteShader(vs);
+        glDeleteShader(fs);
         return 0;
+    }
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
