@@ -144,6 +144,13 @@ bool ValidParams(const sPresentParams& p)
            p.backBufferHeight <= uint32_t(maxSize);
 }
 
+// A 0xAARRGGBB word as the four 0..1 floats OpenGL takes.
+sColour ColourFromArgb(uint32_t argb)
+{
+    return {float((argb >> 16) & 0xFF) / 255.0f, float((argb >> 8) & 0xFF) / 255.0f, float(argb & 0xFF) / 255.0f,
+            float(argb >> 24) / 255.0f};
+}
+
 void SetResult(eGpuResult* out, eGpuResult value)
 {
     if (out)
@@ -181,9 +188,8 @@ void sGpuShared::Draw(GLenum mode, GLint first, GLsizei count, eShade shade, con
     else
         glUniform2f(uPixelShift, 1.0f / float(viewport.width), 1.0f / float(viewport.height));
     glUniform1i(uMode, int(shade));
-    const uint32_t f = state.textureFactor;
-    glUniform4f(uFactor, float((f >> 16) & 0xFF) / 255.0f, float((f >> 8) & 0xFF) / 255.0f,
-                float(f & 0xFF) / 255.0f, float(f >> 24) / 255.0f);
+    const sColour factor = ColourFromArgb(state.textureFactor);
+    glUniform4f(uFactor, factor.r, factor.g, factor.b, factor.a);
     if (texture)
     {
         texture->Upload();
@@ -326,8 +332,8 @@ eGpuResult cGpuDevice::Clear(bool target, bool depth, uint32_t colour, float z)
     GLbitfield mask = 0;
     if (target)
     {
-        glClearColor(float((colour >> 16) & 0xFF) / 255.0f, float((colour >> 8) & 0xFF) / 255.0f,
-                     float(colour & 0xFF) / 255.0f, float(colour >> 24) / 255.0f);
+        const sColour c = ColourFromArgb(colour);
+        glClearColor(c.r, c.g, c.b, c.a);
         mask |= GL_COLOR_BUFFER_BIT;
     }
     if (depth)
@@ -469,10 +475,8 @@ eGpuResult cGpuDevice::DrawPrimitive(ePrimitive type, uint32_t startVertex, uint
         {
             // No picture: the factor alone, as a texture of opaque white would give.
             shade = eShade::VertexColour;
-            glVertexAttrib4f(1, float((s.state.textureFactor >> 16) & 0xFF) / 255.0f,
-                             float((s.state.textureFactor >> 8) & 0xFF) / 255.0f,
-                             float(s.state.textureFactor & 0xFF) / 255.0f,
-                             float(s.state.textureFactor >> 24) / 255.0f);
+            const sColour factor = ColourFromArgb(s.state.textureFactor);
+            glVertexAttrib4f(1, factor.r, factor.g, factor.b, factor.a);
         }
     }
     glBindVertexArray(stream->m_VertexArray);
