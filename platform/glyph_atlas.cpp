@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/glyph_face.h"
+#include "platform/image.h"
 
 namespace
 {
@@ -10,14 +11,6 @@ namespace
 constexpr int kPageSize = 512;
 // Empty texels around every glyph, so filtering never picks up a neighbour.
 constexpr int kPadding = 1;
-
-int PowerOfTwoAtLeast(int n)
-{
-    int size = 1;
-    while (size < n)
-        size *= 2;
-    return size;
-}
 
 } // namespace
 
@@ -31,8 +24,8 @@ const sAtlasEntry& cGlyphAtlas::Find(char32_t c, const sGlyph& glyph)
 
 bool cGlyphAtlas::NewPage(int minWidth, int minHeight)
 {
-    const int width = std::max(kPageSize, PowerOfTwoAtLeast(minWidth));
-    const int height = std::max(kPageSize, PowerOfTwoAtLeast(minHeight));
+    const int width = std::max(kPageSize, int(RoundUpToPowerOfTwo(uint32_t(minWidth))));
+    const int height = std::max(kPageSize, int(RoundUpToPowerOfTwo(uint32_t(minHeight))));
     auto page = device.CreateTexture(width, height, ePool::Managed);
     if (!page)
         return false;
