@@ -259,8 +259,7 @@ std::unique_ptr<cGpuDevice> cGpuDevice::Create(cWindow& window, const sPresentPa
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
 
-    glGenBuffers(1, &shared->batchBuffer);
-    glGenVertexArrays(1, &shared->batchVertexArray);
+    MakeBatchBuffer(*shared);
     SDL_GL_SetSwapInterval(params.vsync ? 1 : 0);
     ResetState(*shared);
     SetResult(result, eGpuResult::Ok);

@@ -59,3 +59,5 @@ struct sGpuShared
 };
 
 GLuint ToGlBlend(eBlend blend);
+// Makes the vertex buffer every sprite batch draws from, with its vertex layout (once per device).
+void MakeBatchBuffer(sGpuShared& s);

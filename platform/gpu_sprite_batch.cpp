@@ -15,6 +15,23 @@ struct sBatchVertex
 
 } // namespace
 
+void MakeBatchBuffer(sGpuShared& s)
+{
+    glGenBuffers(1, &s.batchBuffer);
+    glGenVertexArrays(1, &s.batchVertexArray);
+    glBindVertexArray(s.batchVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, s.batchBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(sBatchVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(sBatchVertex),
+                          reinterpret_cast<void*>(offsetof(sBatchVertex, colour)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(sBatchVertex),
+                          reinterpret_cast<void*>(offsetof(sBatchVertex, u)));
+    glBindVertexArray(0);
+}
+
 struct cGpuSpriteBatch::sQueued
 {
     const cGpuTexture* texture;
@@ -109,14 +126,6 @@ eGpuResult cGpuSpriteBatch::End()
         glBindBuffer(GL_ARRAY_BUFFER, s.batchBuffer);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(sBatchVertex)), vertices.data(),
                      GL_STREAM_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(sBatchVertex), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(sBatchVertex),
-                              reinterpret_cast<void*>(offsetof(sBatchVertex, colour)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(sBatchVertex),
-                              reinterpret_cast<void*>(offsetof(sBatchVertex, u)));
         s.state.alphaBlend = true;
         s.state.sourceBlend = eBlend::SrcAlpha;
         s.state.destinationBlend = eBlend::InvSrcAlpha;
