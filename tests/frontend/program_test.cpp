@@ -24,9 +24,16 @@ TEST(Program, RunsUntilAskedToEndAndExitsWithZero) {
     char program[] = "./dorvek";
     char* argv[] = {program, nullptr};
     ASSERT_EQ(posix_spawn(&pid, program, nullptr, nullptr, argv, environ), 0);
-    // Running for a while means start-up went through and the loop turns.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // The save folder is made once the window and its signal handling are up;
+    // a busy machine may take long to get there, so wait for it rather than
+    // for a fixed time (an end request sent earlier would kill the program).
     int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!std::filesystem::is_directory(appData / "Dorvek") && std::chrono::steady_clock::now() < deadline &&
+           waitpid(pid, &status, WNOHANG) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Running for a while after that means start-up went through and the loop turns.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";
     // The desktop asking the program to end (as the close box does) ends the loop.
     kill(pid, SIGTERM);
