@@ -2,6 +2,7 @@
 // them (straight alpha, colour kept under alpha 0, top-left origin) and the
 // atlas checker's verdicts.
 #include "platform/image.h"
+#include "support/temp_folder.h"
 #include "tools/contentgen/atlas.h"
 #include "tools/contentgen/canvas.h"
 #include "tools/contentgen/picture.h"
@@ -13,8 +14,11 @@
 
 namespace {
 
+// The program's own folder: the system's temporary folder is shared with
+// other test runs on the machine, which write the same names.
 std::string TempPath(const char* name) {
-  return (std::filesystem::path(testing::TempDir()) / name).string();
+  static const cTempFolder folder("dorvek_contentgen");
+  return (folder.Path() / name).string();
 }
 
 sImage WriteAndLoad(const contentgen::cPicture& picture, const char* name) {
