@@ -4,11 +4,17 @@
 #include "framework/font_manager.h"
 #include "framework/renderer.h"
 
+#include <filesystem>
+
 namespace
 {
 
 void RegisterSlots(cFontManager& fonts)
 {
+    // The font files, and the faces named without one, are found from the
+    // run folder, as the game finds them; from anywhere else the slots would
+    // measure whatever fallback font the system picks.
+    std::filesystem::current_path(DORVEK_RUN_DIR);
     fonts.AddFont("data/XmasTerpiece.ttf", 4, "XmasTerpieceRegular", 30, 0);
     fonts.AddFont("data/XmasTerpiece.ttf", 6, "XmasTerpieceRegular", 56, 700);
     fonts.AddFont("data/BASKVILL.TTF", 0, "Baskerville Old Face", 24, 0);
