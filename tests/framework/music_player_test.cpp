@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "support/file_bytes.h"
 #include "support/ogg_bytes.h"
@@ -81,8 +80,7 @@ class MusicPlayerTest : public ::testing::Test
     // What the decoder makes of a track, as interleaved samples.
     static std::vector<int16_t> Decoded(const std::string& path)
     {
-        std::ifstream file(path, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::vector<uint8_t> bytes = ReadFileBytes(path);
         sMemoryStream stream{bytes.data(), int32_t(bytes.size()), 0};
         cOggDecoder decoder;
         EXPECT_TRUE(decoder.Open(&stream));

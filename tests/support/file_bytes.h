@@ -1,4 +1,4 @@
-// Writes a file a test laid out byte by byte.
+// Writes a file a test laid out byte by byte, and reads a file whole.
 #pragma once
 
 #include <cstdint>
@@ -8,3 +8,7 @@
 // Throws when the file cannot be written, so a test never goes on reading a
 // file that is not what it wrote.
 void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Throws when the file cannot be opened, so a missing file is not taken for
+// an empty one.
+std::vector<uint8_t> ReadFileBytes(const std::string& path);

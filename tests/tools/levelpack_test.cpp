@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
@@ -71,12 +69,6 @@ tBytes BuiltPack()
     return pack;
 }
 
-tBytes ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return tBytes(std::istreambuf_iterator<char>(in), {});
-}
-
 class LevelPackTest : public ::testing::Test
 {
   protected:
@@ -131,9 +123,9 @@ TEST_F(LevelPackTest, PackIsExactlyItsSizeWithEachRecordAtItsOffsetScrambledFrom
 TEST_F(LevelPackTest, BuildWroteTheseFilesIntoTheRunFolder)
 {
     std::string data = std::string(DORVEK_RUN_DIR) + "/data/";
-    EXPECT_EQ(ReadAll(data + "levels.dat"), BuiltPack());
-    EXPECT_EQ(ReadAll(data + "bonus1.lvl"), BuildSingleLevelFile(Source("bonus1.txt").record));
-    EXPECT_EQ(ReadAll(data + "bonus2.lvl"), BuildSingleLevelFile(Source("bonus2.txt").record));
+    EXPECT_EQ(ReadFileBytes(data + "levels.dat"), BuiltPack());
+    EXPECT_EQ(ReadFileBytes(data + "bonus1.lvl"), BuildSingleLevelFile(Source("bonus1.txt").record));
+    EXPECT_EQ(ReadFileBytes(data + "bonus2.lvl"), BuildSingleLevelFile(Source("bonus2.txt").record));
 }
 
 TEST_F(LevelPackTest, StageTooLargeForItsSizeOrMissingFailsWithItsName)

@@ -2,14 +2,13 @@
 // reads it, decodes through the game's decoder, has the length of its form, a
 // healthy level without clipping, and loops without a seam.
 #include "platform/ogg_decoder.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,8 +38,7 @@ struct sDecoded
 
 bool Decode(const std::string& path, sDecoded& out)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
     sMemoryStream stream{bytes.data(), int32_t(bytes.size()), 0};
     cOggDecoder decoder;
     if (!decoder.Open(&stream))

@@ -2,14 +2,13 @@
 // for the moment each one plays, level for its category, and clean starts, ends and
 // loop seams.
 #include "framework/wav_reader.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -115,12 +114,6 @@ int StepPercentile(const std::vector<int>& s, double share)
     return steps[size_t(share * (steps.size() - 1))];
 }
 
-std::vector<uint8_t> FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 } // namespace
 
 // The header is the canonical 44 bytes: a reader that takes the format at offset 20
@@ -130,7 +123,7 @@ TEST(SoundEffects, EveryFileHasTheCanonicalHeader)
     for (const sExpected& e : kSounds)
     {
         SCOPED_TRACE(e.name);
-        const std::vector<uint8_t> bytes = FileBytes(PathOf(e.name));
+        const std::vector<uint8_t> bytes = ReadFileBytes(PathOf(e.name));
         ASSERT_GE(bytes.size(), 44u);
         auto at32 = [&](size_t i)
         { return uint32_t(bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 | bytes[i + 3] << 24); };
