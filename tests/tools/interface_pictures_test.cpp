@@ -2,7 +2,7 @@
 // field, opaque full-screen pictures, panels clear outside the part a screen
 // shows, and every atlas cell filled inside its transparent 1-pixel margin.
 #include "platform/image.h"
-#include "support/content_manifest.h"
+#include "support/run_textures.h"
 #include "tools/ui/button_atlas.h"
 #include "tools/ui/tutorial_atlas.h"
 
@@ -13,19 +13,14 @@
 
 namespace {
 
+using testsupport::Alpha;
+
 struct sRect {
   std::string name;
   int x, y, w, h;
 };
 
-sImage Load(const std::string& name) {
-  sImage image;
-  std::string path = testsupport::RunDir() + "/textures/" + name + ".tga";
-  EXPECT_EQ(LoadImageFile(path.c_str(), image), eImageResult::Ok) << path;
-  return image;
-}
-
-uint8_t Alpha(const sImage& image, int x, int y) { return uint8_t(image.texels[size_t(y) * image.width + x] >> 24); }
+sImage Load(const std::string& name) { return testsupport::LoadRunTexture(name + ".tga"); }
 
 bool Inside(const sRect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 

@@ -5,6 +5,7 @@
 #include "game/level_raw.h"
 #include "platform/image.h"
 #include "support/content_manifest.h"
+#include "support/run_textures.h"
 #include "tools/levelpack/level_source.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,10 @@
 
 namespace {
 
+using testsupport::Alpha;
+using testsupport::LoadRunTexture;
+
 constexpr int kLeft = 41, kTop = 35, kRight = 980, kBottom = 624;
-
-sImage Load(const std::string& name) {
-  sImage image;
-  std::string path = testsupport::RunDir() + "/textures/" + name;
-  EXPECT_EQ(LoadImageFile(path.c_str(), image), eImageResult::Ok) << path;
-  return image;
-}
-
-uint8_t Alpha(const sImage& image, int x, int y) { return uint8_t(image.texels[size_t(y) * image.width + x] >> 24); }
 
 bool InField(int x, int y) { return x >= kLeft && x < kRight && y >= kTop && y < kBottom; }
 
@@ -44,7 +39,7 @@ TEST(LevelPictures, EveryStageHasCrispTargetsAndAnOpaqueCompanion) {
     std::string error;
     ASSERT_TRUE(LoadLevelSource(entry.path().string(), source, error)) << error;
     const std::string& name = source.record.imageName;
-    sImage picture = Load(name), companion = Load(LevelCompanionName(name));
+    sImage picture = LoadRunTexture(name), companion = LoadRunTexture(LevelCompanionName(name));
     ASSERT_EQ(picture.width, 1024u) << name;
     ASSERT_EQ(picture.height, 1024u) << name;
     ASSERT_EQ(companion.texels.size(), picture.texels.size()) << name;
@@ -70,7 +65,7 @@ TEST(LevelPictures, EveryStageHasCrispTargetsAndAnOpaqueCompanion) {
 }
 
 TEST(LevelPictures, TutorialTargetsLieWhereTheLessonsNeedThem) {
-  sImage tutorial = Load("tutorial.tga");
+  sImage tutorial = LoadRunTexture("tutorial.tga");
   ASSERT_EQ(tutorial.width, 1024u);
   // The first capture lesson asks for 3780 target pixels in the stone circle.
   EXPECT_GE(Targets(tutorial, 550, 280, 650, 380), 3780);

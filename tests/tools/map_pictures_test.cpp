@@ -4,7 +4,7 @@
 #include "framework/geometry.h"
 #include "frontend/map_regions.h"
 #include "platform/image.h"
-#include "support/content_manifest.h"
+#include "support/run_textures.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +35,7 @@ double EdgeDistance(const std::vector<sVector2>& outline, double x, double y) {
     return best;
 }
 
-sImage Load(const std::string& name) {
-    sImage image;
-    std::string path = testsupport::RunDir() + "/textures/" + name + ".tga";
-    EXPECT_EQ(LoadImageFile(path.c_str(), image), eImageResult::Ok) << path;
-    return image;
-}
+sImage Load(const std::string& name) { return testsupport::LoadRunTexture(name + ".tga"); }
 
 TEST(MapPicturesTest, EachRegionPointLiesInItsOwnOutlineOnly) {
     uint32_t total = 0;

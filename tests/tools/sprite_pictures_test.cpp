@@ -4,6 +4,7 @@
 // pull in the neighbouring frame or smear the edge.
 #include "platform/image.h"
 #include "support/content_manifest.h"
+#include "support/run_textures.h"
 #include "tools/sprites/sprite_pictures.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,9 @@ const testsupport::sManifestEntry* Find(const std::vector<testsupport::sManifest
   return nullptr;
 }
 
-uint8_t Alpha(const sImage& image, int x, int y) { return uint8_t(image.texels[size_t(y) * image.width + x] >> 24); }
-
 }  // namespace
+
+using testsupport::Alpha;
 
 TEST(SpritePictures, EveryFrameIsDrawnInsideItsMargin) {
   auto manifest = testsupport::ReadManifest(testsupport::ManifestPath());
