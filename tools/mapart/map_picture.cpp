@@ -249,6 +249,16 @@ void PaintRegionsInShadow(cairo_t* cr) {
   }
 }
 
+void FillTriangle(cairo_t* cr, double ax, double ay, double bx, double by, double cx, double cy,
+                  const sColour& colour) {
+  cairo_move_to(cr, ax, ay);
+  cairo_line_to(cr, bx, by);
+  cairo_line_to(cr, cx, cy);
+  cairo_close_path(cr);
+  SetSource(cr, colour);
+  cairo_fill(cr);
+}
+
 void PaintCompassRose(cairo_t* cr, double cx, double cy, double r) {
   DropShadow(cr, [&](cairo_t* c) {
     cairo_arc(c, cx, cy, r * 0.72, 0, 2 * kPi);
@@ -275,18 +285,9 @@ void PaintCompassRose(cairo_t* cr, double cx, double cy, double r) {
     double rx = cx + std::cos(a + kPi / 2) * half, ry = cy + std::sin(a + kPi / 2) * half;
     sColour lit = i == 0 ? palette::kRedBright : (i % 2 ? palette::kGoldLight : palette::kParchmentLight);
     sColour dark = i == 0 ? palette::kRedDark : (i % 2 ? palette::kGoldDark : palette::kInkBrown);
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, lx, ly);
-    cairo_line_to(cr, tx, ty);
-    cairo_close_path(cr);
-    SetSource(cr, lit);
-    cairo_fill(cr);
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, rx, ry);
-    cairo_line_to(cr, tx, ty);
-    cairo_close_path(cr);
-    SetSource(cr, dark);
-    cairo_fill(cr);
+    // Each point is split along its spine: a lit half and a shaded half.
+    FillTriangle(cr, cx, cy, lx, ly, tx, ty, lit);
+    FillTriangle(cr, cx, cy, rx, ry, tx, ty, dark);
     cairo_move_to(cr, lx, ly);
     cairo_line_to(cr, tx, ty);
     cairo_line_to(cr, rx, ry);
