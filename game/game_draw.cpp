@@ -1,0 +1,7 @@
+#include "game/game.h"
+
+void cGame::Draw() {}
+
+void cGame::DrawParticles() {}
+
+void cGame::DrawProjectile(const sProjectile&, cGpuTexture*) {}

@@ -1,0 +1,3 @@
+#include "game/menu_link.h"
+
+sMenuLink g_MenuLink;

@@ -1,0 +1,17 @@
+#pragma once
+// A trooper walks the wall of the field and kills the marker when they meet.
+
+#include "game/entity.h"
+
+class cEnemyTrooper : public cEntity
+{
+  public:
+    cEnemyTrooper();
+    bool HitsPolyline(const sVector2* points, uint32_t count) override;
+    void Update(bool frozen) override;
+
+    // The wall segment walked, numbered from 0 by its start point: it runs from field point
+    // wallSegment to field point wallSegment + 1 (unlike the field's edge numbers, which name an
+    // edge by its end point).
+    uint32_t wallSegment = 0;
+};
