@@ -1,0 +1,57 @@
+#include "support/game_world.h"
+
+#include "framework/font_manager.h"
+#include "framework/input.h"
+#include "framework/language.h"
+#include "framework/music_player.h"
+#include "framework/sound_manager.h"
+#include "framework/sprite_registry.h"
+#include "framework/texture_manager.h"
+#include "framework/timer.h"
+
+namespace
+{
+
+template <typename T> void Delete(T*& service)
+{
+    delete service;
+    service = nullptr;
+}
+
+} // namespace
+
+cGameWorld::cGameWorld() : previousFolder(std::filesystem::current_path())
+{
+    if (!renderer.IsReady())
+        return;
+    std::filesystem::current_path(DORVEK_RUN_DIR);
+    g_Input = new cInput(renderer->GetWindow());
+    g_Timer = new cTimer();
+    g_TextureManager = new cTextureManager();
+    g_SpriteRegistry = new cSpriteRegistry();
+    g_FontManager = new cFontManager();
+    g_SoundManager = new cSoundManager(nullptr);
+    g_MusicPlayer = new cMusicPlayer(nullptr);
+    g_Language = new cLanguage();
+    g_Language->Load("data\\language.lang");
+    g_ProfileStore = cProfileStore();
+    g_ProfileStore.profiles.assign(1, sProfile{});
+    g_CurrentProfile = &g_ProfileStore.profiles[0];
+    g_Game = new cGame();
+}
+
+cGameWorld::~cGameWorld()
+{
+    Delete(g_Game);
+    g_CurrentProfile = nullptr;
+    g_ProfileStore = cProfileStore();
+    Delete(g_Language);
+    Delete(g_MusicPlayer);
+    Delete(g_SoundManager);
+    Delete(g_FontManager);
+    Delete(g_SpriteRegistry);
+    Delete(g_TextureManager);
+    Delete(g_Timer);
+    Delete(g_Input);
+    std::filesystem::current_path(previousFolder);
+}
