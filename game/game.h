@@ -22,12 +22,14 @@
 #include <memory>
 #include <vector>
 
+class cCatapult;
 class cEnemyTower;
 class cGpuTexture;
 class cLevelLoader;
 class cSprite;
 class cWindowButton;
 class cWindowContainer;
+struct sCaptureSummary;
 struct sLevelDesc;
 
 enum eGameScreen : uint8_t
@@ -224,6 +226,18 @@ class cGame final : public IApplication, public IMarkerField
     void CreateObjectEntities();
     void PairTriggerWithCatapult(cSprite* trigger);
     void PlayNewGameTrack();
+    // capture.cpp: the steps of CaptureArea.
+    void ScoreCapturedArea(float area, sCaptureSummary& summary);
+    void CollectCapturedPowerUps(const std::vector<sVector2>& captured, sCaptureSummary& summary);
+    void CatchCapturedEntities(const std::vector<sVector2>& captured, sCaptureSummary& summary);
+    void ArmCapturedTriggers(const std::vector<sVector2>& captured, sCaptureSummary& summary);
+    void CatchCutOffTroopers(sCaptureSummary& summary);
+    void FlashCapturedArea(const std::vector<sVector2>& captured);
+    void EndCapture();
+    bool IsStageWon() const;
+    // The catapult paired with a trigger, or null.
+    cCatapult* CatapultOf(const cSprite* trigger) const;
+    bool IsTargeted(const cEnemyTower* tower) const;
 };
 
 extern cGame* g_Game;

@@ -144,10 +144,7 @@ TEST_F(StageStartTest, BossLevelMakesTheBossAndAnimatesIt)
     ASSERT_TRUE(game().StartLevel(12, 1));
     ASSERT_EQ(CountKind(eObjectKind_Boss), 1u);
     for (auto& entity : game().entities)
-    {
-        if (entity->sprite->kind == eObjectKind_Boss)
-            EXPECT_TRUE(entity->sprite->IsPlaying());
-    }
+        EXPECT_TRUE(entity->sprite->kind != eObjectKind_Boss || entity->sprite->IsPlaying());
     EXPECT_EQ(game().freePixels + game().targetPixels, kFieldPixelCount);
     EXPECT_GT(game().targetPixels, 0u);
 }
