@@ -25,7 +25,10 @@ constexpr uint8_t kEggsToEarn = 15;
 constexpr float kConquestFraction = 0.4f;
 constexpr uint32_t kAllRegions = (1u << kRegionCount) - 1;
 
-uint8_t& Byte(uint8_t index) { return g_CurrentProfile->achievements[index]; }
+uint8_t& Byte(uint8_t index)
+{
+    return g_CurrentProfile->achievements[index];
+}
 
 bool IsMonster(int32_t kind)
 {
@@ -143,15 +146,17 @@ void cAchievements::ResetStageCounters()
 bool cAchievements::CheckFlawless()
 {
     const auto& perfect = g_CurrentProfile->perfectStages;
-    return std::any_of(std::begin(perfect), std::end(perfect), [](const uint8_t(&regions)[kRegionCount]) {
-        for (uint8_t region = 0; region < kRegionCount; ++region)
-        {
-            const uint8_t allStages = uint8_t((1u << g_StagesPerLevel[region]) - 1);
-            if ((regions[region] & allStages) != allStages)
-                return false;
-        }
-        return true;
-    });
+    return std::any_of(std::begin(perfect), std::end(perfect),
+                       [](const uint8_t(&regions)[kRegionCount])
+                       {
+                           for (uint8_t region = 0; region < kRegionCount; ++region)
+                           {
+                               const uint8_t allStages = uint8_t((1u << g_StagesPerLevel[region]) - 1);
+                               if ((regions[region] & allStages) != allStages)
+                                   return false;
+                           }
+                           return true;
+                       });
 }
 
 bool cAchievements::CheckMissionImpossible()
@@ -159,7 +164,10 @@ bool cAchievements::CheckMissionImpossible()
     return (g_CurrentProfile->completedMask[eDifficulty_Impossible] & kAllRegions) == kAllRegions;
 }
 
-bool cAchievements::CheckConqueror(const sCaptureSummary& summary) { return summary.fraction >= kConquestFraction; }
+bool cAchievements::CheckConqueror(const sCaptureSummary& summary)
+{
+    return summary.fraction >= kConquestFraction;
+}
 
 // The mask may hold bits the platform stored besides the four kinds; they neither help nor hinder.
 bool cAchievements::CheckZooMaster(const sCaptureSummary& summary)
@@ -196,14 +204,21 @@ bool cAchievements::CheckPoweredUp(const sCaptureSummary& summary)
     if (summary.powerUpsCollected == 0)
         return false;
     const std::vector<sPowerUp>& powerUps = g_Game->GetPowerUps();
-    const auto running = std::count_if(powerUps.begin(), powerUps.end(),
-                                       [](const sPowerUp& powerUp) { return powerUp.kind != ePowerUpKind_Token; });
+    const auto running =
+        std::count_if(powerUps.begin(), powerUps.end(),
+                      [](const sPowerUp& powerUp) { return powerUp.kind != ePowerUpKind_Token; });
     return running >= 2;
 }
 
-bool cAchievements::CheckTripleX(const sCaptureSummary& summary) { return summary.triggers > 2; }
+bool cAchievements::CheckTripleX(const sCaptureSummary& summary)
+{
+    return summary.triggers > 2;
+}
 
-bool cAchievements::CheckFaceOff(const sCaptureSummary& summary) { return CountKinds(summary, eObjectKind_Boss) > 0; }
+bool cAchievements::CheckFaceOff(const sCaptureSummary& summary)
+{
+    return CountKinds(summary, eObjectKind_Boss) > 0;
+}
 
 // A trigger captured with no free tower left for its catapult, or with no catapult at all.
 bool cAchievements::CheckOneMore(const sCaptureSummary& summary)
@@ -218,7 +233,10 @@ bool cAchievements::CheckAllBirds(const sCaptureSummary& summary)
     return towers > 2 && towers == g_Game->GetTowerCount();
 }
 
-bool cAchievements::CheckDragonCrisis() { return Byte(eAchievement_DragonCrisis) >= kEggsToEarn; }
+bool cAchievements::CheckDragonCrisis()
+{
+    return Byte(eAchievement_DragonCrisis) >= kEggsToEarn;
+}
 
 // The play-field shows no notice of its own: the platform client shows one.
 void cGame::OnAchievementUnlocked(uint8_t) {}

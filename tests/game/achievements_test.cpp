@@ -116,7 +116,11 @@ TEST_F(AchievementsTest, EachCaptureRuleJustPassesOrJustMisses)
     const std::vector<sCaptureCase> cases = {
         {"area 40 %", Figures(0.4f, 0, 0, 0), 0, {}, {eAchievement_Conqueror}},
         {"area under 40 %", Figures(0.3999f, 0, 0, 0), 0, {}, {}},
-        {"the four monster kinds", Caught({kGreen, kTrooper, kBone, kBlack}), 0, {}, {eAchievement_ZooMaster}},
+        {"the four monster kinds",
+         Caught({kGreen, kTrooper, kBone, kBlack}),
+         0,
+         {},
+         {eAchievement_ZooMaster}},
         {"three monster kinds", Caught({kGreen, kTrooper, kBone, kBone, kTower}), 0, {}, {}},
         {"two running, one just collected", Figures(0, 0, 0, 1), 0, {0, 1, 4}, {eAchievement_PoweredUp}},
         {"one running and a token", Figures(0, 0, 0, 1), 0, {0, 1}, {}},
@@ -146,10 +150,9 @@ TEST_F(AchievementsTest, EachCaptureRuleJustPassesOrJustMisses)
 TEST_F(AchievementsTest, ZooMaskFilledInOneCaptureShowsFourOfFourAndUnlocks)
 {
     achievements.OnCapture(Caught({kGreen, kTrooper, kBone, kBlack}));
-    EXPECT_EQ(Reported(), (std::vector<std::string>{"SetStat stat_zooMask 202",
-                                                    "IndicateAchievementProgress ACH_ZOO_MASTER 4/4",
-                                                    "SetAchievement ACH_ZOO_MASTER",
-                                                    "SetStat stat_nCapturedDragon 4"}));
+    EXPECT_EQ(Reported(), (std::vector<std::string>{
+                              "SetStat stat_zooMask 202", "IndicateAchievementProgress ACH_ZOO_MASTER 4/4",
+                              "SetAchievement ACH_ZOO_MASTER", "SetStat stat_nCapturedDragon 4"}));
     EXPECT_EQ(byte(eAchievement_ZooMaster), kAchievementUnlocked);
 }
 
@@ -179,7 +182,8 @@ TEST_F(AchievementsTest, ZooPassesWithItsFourBitsWhateverElseTheByteHolds)
 TEST_F(AchievementsTest, MonstersFrom95PlusSevenUnlockWithoutProgressShown)
 {
     byte(eAchievement_DragonMaster) = 95;
-    achievements.OnCapture(Caught({kGreen, kGreen, kTrooper, kTrooper, kBone, kBlack, kBlack, kTower, kBoss}));
+    achievements.OnCapture(
+        Caught({kGreen, kGreen, kTrooper, kTrooper, kBone, kBlack, kBlack, kTower, kBoss}));
     EXPECT_EQ(client.CountCalls("SetStat stat_nCapturedDragon 102"), 1);
     EXPECT_EQ(client.CountCalls("IndicateAchievementProgress ACH_DRAGON_MASTER"), 0);
     EXPECT_EQ(client.CountCalls("SetAchievement ACH_DRAGON_MASTER"), 1);
@@ -255,9 +259,9 @@ TEST_F(AchievementsTest, AnUnlockedAchievementIsNotTestedOrCountedAgain)
         byte(index) = kAchievementUnlocked;
     achievements.OnCapture(Figures(0.9f, 3, 3, 2, {kGreen, kTrooper, kBone, kBlack}));
     EXPECT_TRUE(Reported().empty());
-    EXPECT_EQ(Unlocked(), (std::set<int>{eAchievement_Conqueror, eAchievement_ZooMaster,
-                                         eAchievement_DragonMaster, eAchievement_Collector,
-                                         eAchievement_TripleX}));
+    EXPECT_EQ(Unlocked(),
+              (std::set<int>{eAchievement_Conqueror, eAchievement_ZooMaster, eAchievement_DragonMaster,
+                             eAchievement_Collector, eAchievement_TripleX}));
 }
 
 TEST_F(AchievementsTest, NothingIsTestedInTheTutorial)
@@ -269,7 +273,8 @@ TEST_F(AchievementsTest, NothingIsTestedInTheTutorial)
     byte(eAchievement_DragonCrisis) = 20;
     const sProfile before = *g_CurrentProfile;
 
-    achievements.OnCapture(Figures(0.9f, 3, 0, 2, {kGreen, kTrooper, kBone, kBlack, kTower, kTower, kTower, kBoss}));
+    achievements.OnCapture(
+        Figures(0.9f, 3, 0, 2, {kGreen, kTrooper, kBone, kBlack, kTower, kTower, kTower, kBoss}));
     achievements.OnStageComplete();
 
     EXPECT_TRUE(Reported().empty());
