@@ -1,0 +1,400 @@
+// A capture on the starting field: the split, the choice of the part, what is caught inside, the
+// triggers and their catapults, the troopers, the pixels, the flash and the win test.
+
+#include "framework/geometry.h"
+#include "framework/renderer.h"
+#include "framework/sprite.h"
+#include "game/catapult.h"
+#include "game/dragons.h"
+#include "game/kevrod.h"
+#include "game/level_desc.h"
+#include "game/levels.h"
+#include "game/object_kind.h"
+#include "game/tower.h"
+#include "game/trooper.h"
+#include "support/game_world.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+
+using tPolygon = std::vector<sVector2>;
+
+// An entity caught as the base rule has it: its centre inside the polygon, or its circle on the
+// outline; never while hidden.
+template <typename Base> class cCatchable : public Base
+{
+  public:
+    bool HitsPolyline(const sVector2* points, uint32_t count) override
+    {
+        if (this->sprite->flags & SPRITE_HIDDEN)
+            return false;
+        return PointInPolygon(this->sprite->position, points, count);
+    }
+};
+
+class CaptureTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(world.IsReady());
+        Reset();
+    }
+    // A level of nothing but a clear picture, on the starting field.
+    void Reset()
+    {
+        cGame& g = game();
+        g.levelDesc = std::make_unique<sLevelDesc>();
+        g.levelDesc->image = std::make_unique<cSprite>();
+        picture = g_Renderer->GetDevice()->CreateTexture(1024, 1024, ePool::Managed);
+        g.levelDesc->image->texture = picture.get();
+        g.fieldPoints.assign(std::begin(kFieldCorners), std::end(kFieldCorners));
+        g.freePixels = kFieldPixelCount;
+        g.levelNumber = 3;
+        g.stageNumber = 1;
+        g.modal = 0;
+    }
+    void TearDown() override
+    {
+        game().entities.clear();
+        game().levelDesc.reset();
+    }
+    cGame& game() { return world.Game(); }
+
+    // The marker's line as drawn from edge `from` to edge `to`, then the capture.
+    void Capture(const tPolygon& line, uint32_t from, uint32_t to)
+    {
+        cPlayer& marker = *game().player;
+        std::copy(line.begin(), line.end(), marker.line.begin());
+        marker.lineCount = uint32_t(line.size()) - 1;
+        marker.drawing = 1;
+        game().CaptureArea(from, to);
+        marker.CancelLine();
+    }
+    // Top to bottom edge at x: the part left of it is the smaller one while x < 510.5.
+    void CaptureLeftOf(float x) { Capture({{x, 35}, {x, 624}}, 1, 3); }
+
+    tPolygon Captured() const
+    {
+        const sPointList& p = world.Game().capturedPolygon;
+        return tPolygon(p.points, p.points + p.count);
+    }
+    cSprite* Object(int32_t kind, sVector2 at)
+    {
+        auto sprite = std::make_unique<cSprite>();
+        sprite->kind = kind;
+        sprite->position = at;
+        sprite->frameWidth = 32;
+        game().levelDesc->objects.push_back(std::move(sprite));
+        return game().levelDesc->objects.back().get();
+    }
+    template <typename T> T* Entity(int32_t kind, sVector2 at)
+    {
+        auto* entity = new T();
+        entity->SetSprite(Object(kind, at));
+        game().AddEntity(entity, false);
+        return entity;
+    }
+    cCatapult* CatapultWithTrigger(sVector2 catapultAt, sVector2 triggerAt)
+    {
+        auto* catapult = Entity<cCatapult>(eObjectKind_Catapult, catapultAt);
+        catapult->SetTrigger(Object(eObjectKind_CatapultTrigger, triggerAt));
+        return catapult;
+    }
+    bool Listed(const cEntity* entity)
+    {
+        return std::any_of(game().entities.begin(), game().entities.end(),
+                           [&](const auto& e) { return e.get() == entity; });
+    }
+    uint8_t Achievement(int index) const { return g_CurrentProfile->achievements[index]; }
+
+    cGameWorld world;
+    std::unique_ptr<cGpuTexture> picture;
+};
+
+TEST_F(CaptureTest, ALineFromAnEdgeBackToItCapturesThePocket)
+{
+    const tPolygon pocket = {{100, 35}, {100, 100}, {200, 100}, {200, 35}};
+    const tPolygon field = {{41, 35}, {100, 35}, {100, 100}, {200, 100}, {200, 35},
+                            {980, 35}, {980, 624}, {41, 624}, {41, 35}};
+    // Drawn with the edge's direction and against it, the new field is the same.
+    for (bool reversed : {false, true})
+    {
+        Reset();
+        tPolygon line = pocket;
+        if (reversed)
+            std::reverse(line.begin(), line.end());
+        Capture(line, 1, 1);
+        EXPECT_EQ(game().fieldPoints, field) << "reversed " << reversed;
+        tPolygon closed = line;
+        closed.push_back(line[0]);
+        EXPECT_EQ(Captured(), closed);
+    }
+}
+
+TEST_F(CaptureTest, OfTwoEqualPartsTheSecondIsCaptured)
+{
+    CaptureLeftOf(510.5f);
+    const tPolygon left = {{41, 35}, {510.5f, 35}, {510.5f, 624}, {41, 624}, {41, 35}};
+    const tPolygon right = {{980, 35}, {980, 624}, {510.5f, 624}, {510.5f, 35}, {980, 35}};
+    EXPECT_EQ(game().fieldPoints, left);
+    EXPECT_EQ(Captured(), right);
+}
+
+TEST_F(CaptureTest, ALineDrawnEitherWayBetweenTwoEdgesSplitsAlike)
+{
+    Capture({{300, 35}, {300, 200}, {250, 200}, {250, 624}}, 1, 3);
+    const tPolygon field = game().fieldPoints;
+    const tPolygon captured = Captured();
+    ASSERT_EQ(field.size(), 7u);
+
+    Reset();
+    Capture({{250, 624}, {250, 200}, {300, 200}, {300, 35}}, 3, 1);
+    EXPECT_EQ(game().fieldPoints, field);
+    EXPECT_EQ(Captured(), captured);
+    EXPECT_EQ(captured.front(), (sVector2{41, 35}));
+}
+
+TEST_F(CaptureTest, ALineOfNoAreaChangesNothing)
+{
+    game().sparkleTime = 0.25f;
+    Capture({{100, 35}, {300, 35}}, 1, 1);
+    EXPECT_EQ(game().fieldPoints.size(), 5u);
+    EXPECT_EQ(game().capturedPolygon.count, 0u);
+    EXPECT_EQ(game().sparkleTime, 0.25f);
+    EXPECT_EQ(game().resultCounts[eResultRow_LevelScore], 0u);
+    EXPECT_EQ(game().capturedFreePixels, 0u);
+}
+
+TEST_F(CaptureTest, TheCapturedPartIsMarkedFlashedAndSparkles)
+{
+    game().captureMin = {0, 0}; // left from an earlier capture: every box starts afresh
+    CaptureLeftOf(300);
+    // x 41-299, y 35-623.
+    EXPECT_EQ(game().capturedFreePixels, 259u * 589u);
+    EXPECT_EQ(game().capturedTargetPixels, 0u);
+    EXPECT_EQ(game().resultCounts[eResultRow_LevelScore], 1u);
+    EXPECT_EQ(game().sparkleTime, 1.2f);
+    EXPECT_EQ(game().activeSparkles, 99u); // 152551 px / 1500, at most 99
+    EXPECT_EQ(game().captureMin, (sVector2{41, 35}));
+    EXPECT_EQ(game().captureMax, (sVector2{300, 624}));
+
+    cSprite& flash = *game().flashSprite;
+    EXPECT_EQ(flash.frameWidth, 259);
+    EXPECT_EQ(flash.frameHeight, 589);
+    EXPECT_EQ(flash.position, (sVector2{41 + 129.5f, 35 + 294.5f}));
+    EXPECT_EQ(flash.sourceX, 41);
+    sLockedRect locked;
+    ASSERT_EQ(game().flashTexture->Lock(nullptr, &locked), eGpuResult::Ok);
+    const auto texel = [&](int x, int y) { return locked.bits[y * (locked.pitch / 4) + x]; };
+    EXPECT_EQ(texel(41, 35), 0xFFFFFFFFu);
+    EXPECT_EQ(texel(299, 623), 0xFFFFFFFFu);
+    EXPECT_EQ(texel(300, 300), 0u);
+    game().flashTexture->Unlock();
+
+    // A small capture later, a pocket on the bottom edge (now edge 2): its own box, four sparkles at
+    // least.
+    const uint32_t free = game().capturedFreePixels;
+    Capture({{400, 624}, {400, 600}, {300, 600}, {300, 624}}, 2, 2);
+    EXPECT_EQ(game().captureMin, (sVector2{300, 600}));
+    EXPECT_EQ(game().activeSparkles, 4u);
+    EXPECT_EQ(game().capturedTargetPixels, 0u) << "x 300 was not in the first part";
+    EXPECT_EQ(game().capturedFreePixels - free, 100u * 24u);
+    // Pixels met again count as target, since they are opaque now.
+    const tPolygon across = {{290, 100}, {310, 100}, {310, 110}, {290, 110}, {290, 100}};
+    game().MarkCapturedPixels(across.data(), 5);
+    EXPECT_EQ(game().capturedTargetPixels, 10u * 10u);
+    EXPECT_EQ(game().capturedFreePixels - free, 100u * 24u + 10u * 10u);
+}
+
+TEST_F(CaptureTest, MarkedPixelsOnASmallPicture)
+{
+    auto small = MakeTexture(*g_Renderer->GetDevice(), 16, 16,
+                             [](uint32_t x, uint32_t y) { return (x == 3 && y == 4 ? 0xFF000000u : 0u) | 0x123456; });
+    game().levelDesc->image->texture = small.get();
+    const tPolygon triangle = {{2, 2}, {10, 2}, {2, 10}, {2, 2}};
+    game().MarkCapturedPixels(triangle.data(), 4);
+    // Rows 2-9 hold 8, 7, ..., 1 pixels: x + y < 12 strictly, x from 2.
+    EXPECT_EQ(game().capturedTargetPixels, 1u);
+    EXPECT_EQ(game().capturedFreePixels, 36u - 1u);
+    sLockedRect locked;
+    ASSERT_EQ(small->Lock(nullptr, &locked), eGpuResult::Ok);
+    EXPECT_EQ(locked.bits[2 * 16 + 9], 0xFF123456u);
+    EXPECT_EQ(locked.bits[2 * 16 + 10], 0x00123456u);
+    EXPECT_EQ(locked.bits[9 * 16 + 2], 0xFF123456u);
+    small->Unlock();
+
+    // A polygon beyond the picture cannot be locked and counts nothing.
+    const tPolygon beyond = {{20, 20}, {30, 20}, {30, 30}, {20, 20}};
+    game().MarkCapturedPixels(beyond.data(), 4);
+    EXPECT_EQ(game().capturedFreePixels, 35u);
+    game().levelDesc->image->texture = picture.get();
+}
+
+TEST_F(CaptureTest, TheWinTestUsesTheSinglePrecisionShare)
+{
+    struct sCase
+    {
+        uint32_t free, target, capturedFree, capturedTarget;
+        bool won;
+    } cases[] = {
+        {900, 100, 900, 70, false}, // exactly 97 %
+        {900, 100, 900, 71, true},  // just above
+        {900, 100, 0, 100, true},   // every target pixel
+        {500, 0, 1, 0, true},       // a picture without targets
+        // 0.97 × 999967 is 969967.99, but 0.97f × 999967 is 969968.0186.
+        {999967, 0, 969968, 0, true},
+        {999000, 967, 969967, 1, false},
+        {999000, 967, 969968, 1, true},
+    };
+    for (const sCase& c : cases)
+    {
+        game().freePixels = c.free;
+        game().targetPixels = c.target;
+        game().capturedFreePixels = c.capturedFree;
+        game().capturedTargetPixels = c.capturedTarget;
+        EXPECT_EQ(game().IsStageWon(), c.won) << c.free << " " << c.target << " " << c.capturedFree;
+    }
+}
+
+TEST_F(CaptureTest, CaughtEntitiesScoreAndHiddenOnesStayListed)
+{
+    auto* black = Entity<cCatchable<cEnemyBlackDragon>>(eObjectKind_BlackDragon, {100, 300});
+    auto* green = Entity<cCatchable<cEnemyDragon>>(eObjectKind_GreenDragon, {150, 300});
+    auto* tower = Entity<cCatchable<cEnemyTower>>(eObjectKind_Tower, {200, 300});
+    auto* bone = Entity<cCatchable<cEnemyBoneDragon>>(eObjectKind_BoneDragon, {250, 300});
+    auto* outside = Entity<cCatchable<cEnemyDragon>>(eObjectKind_GreenDragon, {700, 300});
+    cSprite* greenSprite = green->sprite;
+    CaptureLeftOf(300);
+
+    EXPECT_EQ(game().resultCounts[eResultRow_Dragons], 3u);
+    EXPECT_EQ(game().resultCounts[eResultRow_Towers], 1u);
+    EXPECT_TRUE(Listed(black));
+    EXPECT_TRUE(black->sprite->flags & SPRITE_HIDDEN);
+    EXPECT_TRUE(Listed(tower));
+    EXPECT_FALSE(Listed(green));
+    EXPECT_FALSE(Listed(bone));
+    EXPECT_TRUE(Listed(outside));
+    EXPECT_TRUE(std::none_of(game().levelDesc->objects.begin(), game().levelDesc->objects.end(),
+                             [&](const auto& s) { return s.get() == greenSprite; }));
+    // The kinds caught reach the achievement rules: green, bone and black dragons in the zoo.
+    EXPECT_EQ(Achievement(3), (1 << 1) | (1 << 6) | (1 << 7));
+    EXPECT_EQ(Achievement(4), 3);
+}
+
+TEST_F(CaptureTest, TheBossIsCaughtInNoResultRow)
+{
+    auto* boss = Entity<cCatchable<cEnemyKevrod>>(eObjectKind_Boss, {200, 300});
+    // The level owns the egg, as the stage start arranges.
+    if (cSprite* egg = boss->GetEggSprite())
+        game().levelDesc->objects.emplace_back(egg);
+    CaptureLeftOf(300);
+    EXPECT_FALSE(Listed(boss));
+    for (int row = 1; row < kResultRowCount; ++row)
+    {
+        if (row == eResultRow_LargestCapture)
+            continue;
+        EXPECT_EQ(game().resultCounts[row], 0u) << row;
+        EXPECT_EQ(game().resultPoints[row], 0u) << row;
+    }
+    EXPECT_EQ(Achievement(8), 255) << "the boss caught";
+}
+
+TEST_F(CaptureTest, ACapturedTriggerAimsItsCatapultAtTheNearestFreeTower)
+{
+    auto* far = Entity<cEnemyTower>(eObjectKind_Tower, {900, 500});
+    auto* near = Entity<cEnemyTower>(eObjectKind_Tower, {600, 200});
+    auto* catapult = CatapultWithTrigger({700, 100}, {100, 100});
+    CaptureLeftOf(300);
+    EXPECT_EQ(catapult->target, near);
+    EXPECT_TRUE(catapult->GetTrigger()->flags & SPRITE_HIDDEN);
+    EXPECT_EQ(game().resultCounts[eResultRow_Triggers], 1u);
+    EXPECT_NE(Achievement(9), 255) << "every trigger gave its catapult a tower";
+    (void)far;
+}
+
+TEST_F(CaptureTest, TwoTriggersAndOneFreeTowerLeaveTheSecondCatapultIdle)
+{
+    auto* tower = Entity<cEnemyTower>(eObjectKind_Tower, {900, 500});
+    auto* taken = Entity<cEnemyTower>(eObjectKind_Tower, {800, 500});
+    auto* first = CatapultWithTrigger({700, 100}, {100, 100});
+    auto* second = CatapultWithTrigger({700, 400}, {100, 400});
+    auto* other = Entity<cCatapult>(eObjectKind_Catapult, {500, 500});
+    other->target = taken;
+    CaptureLeftOf(300);
+    EXPECT_EQ(first->target, tower) << "the nearer tower is someone's target already";
+    EXPECT_EQ(second->target, nullptr);
+    EXPECT_TRUE(second->GetTrigger()->flags & SPRITE_HIDDEN);
+    EXPECT_EQ(game().resultCounts[eResultRow_Triggers], 2u);
+    EXPECT_EQ(Achievement(9), 255) << "a trigger gave no tower";
+    other->target = nullptr;
+}
+
+TEST_F(CaptureTest, ATriggerWithoutACatapultEndsTheTriggerWalk)
+{
+    Entity<cEnemyTower>(eObjectKind_Tower, {900, 500});
+    cSprite* lone = Object(eObjectKind_CatapultTrigger, {100, 100});
+    auto* a = CatapultWithTrigger({700, 100}, {100, 200});
+    auto* b = CatapultWithTrigger({700, 300}, {100, 300});
+    CaptureLeftOf(300);
+    EXPECT_EQ(game().resultCounts[eResultRow_Triggers], 1u);
+    EXPECT_FALSE(lone->flags & SPRITE_HIDDEN);
+    EXPECT_FALSE(a->GetTrigger()->flags & SPRITE_HIDDEN);
+    EXPECT_FALSE(b->GetTrigger()->flags & SPRITE_HIDDEN);
+    EXPECT_EQ(a->target, nullptr);
+    EXPECT_EQ(b->target, nullptr);
+}
+
+TEST_F(CaptureTest, TroopersTakeTheirSegmentOfTheNewWallOrAreCutOff)
+{
+    auto* top = Entity<cEnemyTrooper>(eObjectKind_Trooper, {600, 35});
+    auto* bottom = Entity<cEnemyTrooper>(eObjectKind_Trooper, {600, 624});
+    auto* corner = Entity<cEnemyTrooper>(eObjectKind_Trooper, {300, 35});
+    auto* cut = Entity<cEnemyTrooper>(eObjectKind_Trooper, {41, 300});
+    CaptureLeftOf(300);
+    // The new wall runs (980, 35), (980, 624), (300, 624), (300, 35), (980, 35): segments 0-3.
+    EXPECT_EQ(top->wallSegment, 3u);
+    EXPECT_EQ(bottom->wallSegment, 1u);
+    EXPECT_EQ(corner->wallSegment, 2u) << "the first segment it lies on";
+    EXPECT_FALSE(Listed(cut));
+    EXPECT_EQ(game().resultCounts[eResultRow_Dragons], 1u);
+    EXPECT_EQ(game().entities.size(), 3u);
+}
+
+TEST_F(CaptureTest, OnlyTokensAreCollected)
+{
+    // The tutorial's power-up step moves on when a capture collects one.
+    for (int32_t kind : {ePowerUpKind_Shield, ePowerUpKind_Token})
+    {
+        Reset();
+        game().levelNumber = kTutorialLevel;
+        game().scriptPage = 23;
+        game().powerUps.clear();
+        sPowerUp& record = game().powerUps.emplace_back();
+        record.kind = kind;
+        record.sprite = std::make_unique<cSprite>();
+        record.sprite->position = {100, 300};
+        CaptureLeftOf(300);
+        EXPECT_EQ(game().scriptPage, kind == ePowerUpKind_Token ? 24 : 23) << "kind " << kind;
+    }
+    game().powerUps.clear();
+}
+
+TEST_F(CaptureTest, NearestBorderHitTakesTheNearestCrossingAndTheLowerEdgeOnATie)
+{
+    sVector2 hit{7, 7};
+    EXPECT_EQ(game().NearestBorderHit({500, 300}, {0, 300}, &hit), 4u);
+    EXPECT_EQ(hit, (sVector2{41, 300}));
+    EXPECT_EQ(game().NearestBorderHit({20, 300}, {0, 300}, &hit), 0u);
+    EXPECT_EQ(hit, (sVector2{0, 0}));
+    // Through the corner (41, 35), which ends edge 4 and starts edge 1.
+    EXPECT_EQ(game().NearestBorderHit({100, 94}, {0, -6}, &hit), 1u);
+    EXPECT_EQ(hit, (sVector2{41, 35}));
+    EXPECT_EQ(game().NearestBorderHit({500, 300}, {500, 768}, nullptr), 3u);
+}
+
+} // namespace
