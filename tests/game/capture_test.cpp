@@ -13,6 +13,7 @@
 #include "game/tower.h"
 #include "game/trooper.h"
 #include "support/game_world.h"
+#include "support/run_textures.h"
 
 #include <gtest/gtest.h>
 
@@ -395,6 +396,40 @@ TEST_F(CaptureTest, NearestBorderHitTakesTheNearestCrossingAndTheLowerEdgeOnATie
     EXPECT_EQ(game().NearestBorderHit({100, 94}, {0, -6}, &hit), 1u);
     EXPECT_EQ(hit, (sVector2{41, 35}));
     EXPECT_EQ(game().NearestBorderHit({500, 300}, {500, 768}, nullptr), 3u);
+}
+
+// The main road on a stage of the pack: the marker runs from its start straight across the field,
+// and the smaller part's pixels are counted as the picture file has them.
+TEST(CaptureOnAStage, ALineAcrossTheFirstStageCapturesTheSmallerHalf)
+{
+    cGameWorld world;
+    ASSERT_TRUE(world.IsReady());
+    cGame& game = world.Game();
+    ASSERT_TRUE(game.StartLevel(1, 1));
+    cPlayer& marker = *game.player;
+    marker.SetSpeed(110);
+    bool started = false;
+    for (int frame = 0; frame < 600 && (!started || marker.drawing); ++frame)
+    {
+        marker.SetDirection(eDirection_Up);
+        marker.Update(1.0f / 60);
+        started = started || marker.drawing;
+    }
+    ASSERT_TRUE(started);
+    ASSERT_FALSE(marker.drawing);
+    EXPECT_EQ(game.markerSprite->position, (sVector2{512, 35}));
+
+    // 468 × 589 pixels right of the line are fewer than the 471 × 589 left of it.
+    const tPolygon left = {{41, 35}, {512, 35}, {512, 624}, {41, 624}, {41, 35}};
+    EXPECT_EQ(game.fieldPoints, left);
+    const sImage picture = testsupport::LoadRunTexture(game.levelDesc->imageName);
+    uint32_t target = 0;
+    for (int y = 35; y < 624; ++y)
+        for (int x = 512; x < 980; ++x)
+            target += testsupport::Alpha(picture, x, y) == 255;
+    EXPECT_EQ(game.capturedTargetPixels, target);
+    EXPECT_EQ(game.capturedFreePixels, 468u * 589u - target);
+    EXPECT_FALSE(game.IsStageWon());
 }
 
 } // namespace

@@ -37,6 +37,19 @@ class StageStartTest : public ::testing::Test
                 found.push_back(catapult);
         return found;
     }
+    // The counts agree with the stage's picture file read on its own; the number of target pixels.
+    uint32_t ExpectPixelCountsOfThePicture()
+    {
+        const sImage picture = testsupport::LoadRunTexture(game().levelDesc->imageName);
+        uint32_t target = 0;
+        for (int y = 35; y < 624; ++y)
+            for (int x = 41; x < 980; ++x)
+                target += testsupport::Alpha(picture, x, y) == 255;
+        EXPECT_EQ(game().targetPixels, target) << game().levelDesc->imageName;
+        EXPECT_GT(game().targetPixels, 0u);
+        EXPECT_EQ(game().freePixels + game().targetPixels, kFieldPixelCount);
+        return target;
+    }
     size_t CountKind(int32_t kind)
     {
         size_t n = 0;
@@ -109,15 +122,7 @@ TEST_F(StageStartTest, FirstStageOfTheFirstRegionFromThePack)
         EXPECT_EQ(entity->sprite->IsPlaying(), entity->sprite->kind == eObjectKind_GreenDragon);
     }
 
-    // The counts agree with the picture file read on its own.
-    const sImage picture = testsupport::LoadRunTexture("level01_1.tga");
-    uint32_t target = 0;
-    for (int y = 35; y < 624; ++y)
-        for (int x = 41; x < 980; ++x)
-            target += testsupport::Alpha(picture, x, y) == 255;
-    EXPECT_EQ(g.targetPixels, target);
-    EXPECT_GT(g.targetPixels, 0u);
-    EXPECT_EQ(g.freePixels + g.targetPixels, kFieldPixelCount);
+    const uint32_t target = ExpectPixelCountsOfThePicture();
 
     // The mask shows the field's target pixels, and nothing outside the field.
     ASSERT_NE(g.targetMaskTexture, nullptr);
@@ -145,8 +150,7 @@ TEST_F(StageStartTest, BossLevelMakesTheBossAndAnimatesIt)
     ASSERT_EQ(CountKind(eObjectKind_Boss), 1u);
     for (auto& entity : game().entities)
         EXPECT_TRUE(entity->sprite->kind != eObjectKind_Boss || entity->sprite->IsPlaying());
-    EXPECT_EQ(game().freePixels + game().targetPixels, kFieldPixelCount);
-    EXPECT_GT(game().targetPixels, 0u);
+    ExpectPixelCountsOfThePicture();
 }
 
 TEST_F(StageStartTest, BonusLevelBringsItsOwnLivesAndScores)
@@ -160,8 +164,7 @@ TEST_F(StageStartTest, BonusLevelBringsItsOwnLivesAndScores)
     EXPECT_EQ(game().player->lives, 3);
     EXPECT_EQ(game().player->score, 0u);
     EXPECT_EQ(game().player->baseScore, 0u);
-    EXPECT_EQ(game().freePixels + game().targetPixels, kFieldPixelCount);
-    EXPECT_GT(game().targetPixels, 0u);
+    ExpectPixelCountsOfThePicture();
 }
 
 TEST_F(StageStartTest, SameStageAgainKeepsTheScoreAndResetsTheStage)
@@ -205,6 +208,8 @@ TEST_F(StageStartTest, SameStageAgainKeepsTheScoreAndResetsTheStage)
     EXPECT_TRUE(g.explosions.empty());
     EXPECT_FALSE(g.IsPlayerDrawing());
     EXPECT_EQ(g.markerSprite->position.x, 512);
+    // Where a marker that dies before it moves comes back.
+    EXPECT_EQ(g.player->GetLinePoints()[0], (sVector2{512, 624}));
     EXPECT_EQ(g.entities.size(), entities) << "the same level's entities made afresh";
 
     ASSERT_TRUE(g.StartLevel(7, 1));
