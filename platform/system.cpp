@@ -120,6 +120,8 @@ bool CreateDirectory(const char* path) {
 
 FILE* OpenFile(const char* path, const char* mode) { return fopen(NativePath(path).c_str(), mode); }
 
+bool SyncFile(FILE* file) { return fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
 void ShowErrorBox(const char* caption, const char* text) {
     std::string line = text;
     for (char& c : line)

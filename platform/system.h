@@ -52,6 +52,9 @@ bool DirectoryExists(const char* path);
 FILE* OpenFile(const char* path, const char* mode);
 // The path with every '\' turned into '/'.
 std::string NativePath(const char* path);
+// Flushes the file's buffers and waits until its contents are on the disk;
+// false when either fails (a full disk shows here at the latest).
+bool SyncFile(FILE* file);
 
 // --- Errors ----------------------------------------------------------------
 // A modal error box (SDL message box, owned by the game window once that is
