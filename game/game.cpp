@@ -12,7 +12,7 @@ const char* const g_ResultLabels[kResultRowCount] = {
     "Dragons captured:", "Powerups captured:", "Triggers captured:", "Turrets destroyed:",
 };
 
-cGame::cGame() : player(std::make_unique<cPlayer>(*this)) {}
+cGame::cGame() : player(std::make_unique<cPlayer>(*this)) { BuildScreens(); }
 
 cGame::~cGame()
 {

@@ -44,7 +44,11 @@ SDL_Window* BoxOwner() {
 }  // namespace
 
 int64_t GetCounter() {
-    if (s_TestClock) return *s_TestClock->counter;
+    if (s_TestClock) {
+        const int64_t now = *s_TestClock->counter;
+        *s_TestClock->counter += s_TestClock->stepPerRead;
+        return now;
+    }
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;

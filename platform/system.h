@@ -23,11 +23,14 @@ void SleepMilliseconds(uint32_t milliseconds);
 // A stand-in clock for tests: while installed, GetCounter returns *counter,
 // GetCounterFrequency returns frequency, and SleepMilliseconds records the
 // request in *sleptMilliseconds (when not null) and advances *counter by it
-// instead of sleeping. Pass null to go back to the real clock.
+// instead of sleeping. With stepPerRead, every GetCounter moves *counter on by
+// that many ticks after reading it, so loops that wait for time to pass (the
+// screen fade) run through at once. Pass null to go back to the real clock.
 struct sTestClock {
     int64_t* counter;
     int64_t frequency;
     uint64_t* sleptMilliseconds;
+    int64_t stepPerRead = 0;
 };
 void SetTestClock(const sTestClock* clock);
 
