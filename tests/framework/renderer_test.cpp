@@ -37,22 +37,6 @@ uint32_t Pattern(uint32_t x, uint32_t y)
     return 0xFF000000 | (x * 37 % 256) << 16 | (y * 59 % 256) << 8 | ((x ^ y) * 23 % 256);
 }
 
-// The smallest rectangle holding every pixel of the colour (right and bottom one past).
-sRect BoundsOf(const sGpuPixels& p, uint32_t colour)
-{
-    sRect r{INT32_MAX, INT32_MAX, -1, -1};
-    for (uint32_t y = 0; y < p.height; ++y)
-        for (uint32_t x = 0; x < p.width; ++x)
-            if (p.At(x, y) == colour)
-            {
-                r.left = std::min(r.left, int32_t(x));
-                r.top = std::min(r.top, int32_t(y));
-                r.right = std::max(r.right, int32_t(x) + 1);
-                r.bottom = std::max(r.bottom, int32_t(y) + 1);
-            }
-    return r;
-}
-
 void ExpectNear(const sRect& actual, const sRect& expected, int32_t tolerance, const char* what)
 {
     EXPECT_NEAR(actual.left, expected.left, tolerance) << what;

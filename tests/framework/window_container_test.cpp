@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/font_manager.h"
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
 #include "framework/window_message_box.h"
@@ -182,6 +183,28 @@ TEST_F(MessageBox, PanelCoversTheMiddleAndLeavesTheDepthTestOn)
     EXPECT_NE(frame.At(700, 510) & 0xFFFFFF, 0u);
     EXPECT_EQ(frame.At(320, 260) & 0xFFFFFF, 0u);
     EXPECT_EQ(frame.At(703, 260) & 0xFFFFFF, 0u);
+}
+
+TEST_F(MessageBox, TheTextIsDrawnInItsRectangleOverThePanel)
+{
+    cFontManager fonts;
+    g_FontManager = &fonts;
+    fonts.AddFont(nullptr, 0, "Baskerville Old Face", 24, 0);
+    const wchar_t* text = L"Are you sure you want to quit to the main menu?";
+    cWindowMessageBox box(1);
+    const sGpuPixels silent = renderer.DrawFrame([&] { box.Draw(); });
+    box.SetText(text);
+    const sGpuPixels drawn = renderer.DrawFrame([&] { box.Draw(); });
+    const sGpuPixels expected = renderer.DrawFrame(
+        [&]
+        {
+            cWindowMessageBox plain(1);
+            plain.Draw();
+            DrawTextInRectW(text, 0, 0x15, 0xFFFFFFFF, 342, 323, 340, 95, 0);
+        });
+    g_FontManager = nullptr;
+    EXPECT_NE(drawn.pixels, silent.pixels);
+    EXPECT_EQ(drawn.pixels, expected.pixels);
 }
 
 } // namespace

@@ -26,6 +26,11 @@ private:
     bool m_Ready = false;
 };
 
+// The smallest rectangle (right and bottom one past) holding every pixel of exactly `colour`, or every
+// pixel that is not black; right is -1 when there is none.
+sRect BoundsOf(const sGpuPixels& frame, uint32_t colour);
+sRect LitBounds(const sGpuPixels& frame);
+
 // A managed texture of `width` × `height` filled by `texel(x, y)` (0xAARRGGBB).
 std::unique_ptr<cGpuTexture> MakeTexture(cGpuDevice& device, uint32_t width, uint32_t height,
                                          const std::function<uint32_t(uint32_t, uint32_t)>& texel);
