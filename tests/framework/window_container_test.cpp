@@ -4,6 +4,7 @@
 
 #include "framework/font_manager.h"
 #include "framework/sprite.h"
+#include "framework/sprite_registry.h"
 #include "framework/texture_manager.h"
 #include "framework/window_message_box.h"
 #include "support/headless_renderer.h"
@@ -70,6 +71,46 @@ TEST_F(WindowContainer, ChildrenAreHeldOnceAndOutOfRangeIndicesGiveNothing)
     screen.AddSprite(sprite);
     screen.AddSprite(sprite);
     EXPECT_EQ(screen.GetSpriteCount(), 1u);
+}
+
+// A widget that tells when it is deleted.
+class cCountedWindow : public IWindowObject
+{
+  public:
+    explicit cCountedWindow(int& deleted) : deleted(deleted) {}
+    ~cCountedWindow() override { ++deleted; }
+    void Draw() override {}
+    int GetWidth() override { return 0; }
+    int GetHeight() override { return 0; }
+
+  private:
+    int& deleted;
+};
+
+TEST_F(WindowContainer, WhatItCannotHoldItStillOwns)
+{
+    cSpriteRegistry registry;
+    g_SpriteRegistry = &registry;
+    int deleted = 0;
+    {
+        cWindowContainer screen;
+        std::vector<IWindowObject*> given;
+        for (int i = 0; i < 300; ++i)
+        {
+            given.push_back(new cCountedWindow(deleted));
+            screen.AddChild(given.back());
+            screen.AddSprite(new cSprite);
+        }
+        screen.AddChild(given.back()); // given twice beyond the limit: still one entry
+        EXPECT_EQ(screen.GetChildCount(), cWindowContainer::kMaxItems);
+        EXPECT_EQ(screen.GetChild(254), given[254]);
+        EXPECT_EQ(screen.GetChild(255), nullptr);
+        EXPECT_EQ(screen.GetSpriteCount(), cWindowContainer::kMaxItems);
+        EXPECT_EQ(registry.GetCount(), 300);
+    }
+    EXPECT_EQ(deleted, 300);
+    EXPECT_EQ(registry.GetCount(), 0);
+    g_SpriteRegistry = nullptr;
 }
 
 TEST_F(WindowContainer, ClickPressesOnlyTheFirstOfOverlappingButtons)
