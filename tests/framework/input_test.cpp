@@ -160,10 +160,15 @@ TEST(InputCursor, MappedThroughTheLetterboxViewport)
     input.GetCursorPosition(&x, &y);
     EXPECT_EQ(x, 100);
     EXPECT_EQ(y, 50);
-    input.GetCursorPosition(nullptr, &y); // a null pointer skips that axis
+    // A null pointer skips that axis; the other is still read.
+    y = -999;
+    input.GetCursorPosition(nullptr, &y);
+    EXPECT_EQ(y, 50);
     renderer->GetWindow()->SetCursorPosition(100, 0); // left of the viewport: not clamped
+    x = y = -999;
     input.GetCursorPosition(&x, nullptr);
     EXPECT_EQ(x, -15);
+    EXPECT_EQ(y, -999);
 }
 
 TEST_F(InputTest, MouseModeTransitions)

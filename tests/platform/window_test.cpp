@@ -34,4 +34,10 @@ TEST(Window, CursorPositionsAreInPicturePixels)
     const sPoint p = window->GetCursorPosition();
     EXPECT_EQ(p.x, 100);
     EXPECT_EQ(p.y, 50);
+    // In window pixels it is the middle of what shows picture pixel (100, 50): 20 + 100.5 × 1.875
+    // across, 15 + 50.5 × 1.875 down.
+    window->SetPresentedArea(640, 480, {0, 0, 640, 480});
+    const sPoint raw = window->GetCursorPosition();
+    EXPECT_EQ(raw.x, 208);
+    EXPECT_EQ(raw.y, 109);
 }
