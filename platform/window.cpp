@@ -55,11 +55,13 @@ std::unique_ptr<cWindow> cWindow::Create(const char* title, uint32_t clientWidth
     result->m_PictureWidth = clientWidth;
     result->m_PictureHeight = clientHeight;
     result->m_PresentedArea = {0, 0, clientWidth, clientHeight};
+    SDL_AddEventWatch(&cWindow::WatchEvent, result.get());
     return result;
 }
 
 cWindow::~cWindow()
 {
+    SDL_DelEventWatch(&cWindow::WatchEvent, this);
     SDL_DestroyWindow(m_Window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -109,6 +111,8 @@ bool cWindow::SetFullscreen(bool on)
     else
         SDL_SetWindowBordered(m_Window, SDL_TRUE);
     m_Fullscreen = on;
+    // Where the picture lies in the new window is known only from the next present.
+    m_PointerHeld = false;
     return true;
 }
 
@@ -146,10 +150,9 @@ sPoint cWindow::GetCursorPosition() const
 {
     int x = 0;
     int y = 0;
-    // Outside the window only the desktop's pointer is current.
-    if (SDL_GetMouseFocus() == m_Window || !HasDesktopPointer())
-        SDL_GetMouseState(&x, &y);
-    else
+    // The desktop's pointer is asked for where it is now: SDL's own state follows it only as its
+    // events are pumped, so a move made this frame, or a pointer outside the window, would read stale.
+    if (HasDesktopPointer())
     {
         int wx = 0;
         int wy = 0;
@@ -158,6 +161,8 @@ sPoint cWindow::GetCursorPosition() const
         x -= wx;
         y -= wy;
     }
+    else
+        SDL_GetMouseState(&x, &y);
     const sWindowPlacement& a = m_PresentedArea;
     if (a.width == 0 || a.height == 0)
         return {x, y};
@@ -171,8 +176,8 @@ void cWindow::SetCursorPosition(int32_t x, int32_t y)
     if (m_PictureWidth && m_PictureHeight)
     {
         // The middle of the window pixels that show picture pixel (x, y), so reading it back gives (x, y).
-        x = int32_t(a.x + (2 * int64_t(x) + 1) * a.width / (2 * int64_t(m_PictureWidth)));
-        y = int32_t(a.y + (2 * int64_t(y) + 1) * a.height / (2 * int64_t(m_PictureHeight)));
+        x = a.x + FloorDivide((2 * int64_t(x) + 1) * a.width, 2 * int64_t(m_PictureWidth));
+        y = a.y + FloorDivide((2 * int64_t(y) + 1) * a.height, 2 * int64_t(m_PictureHeight));
     }
     SDL_WarpMouseInWindow(m_Window, x, y);
 }
@@ -182,6 +187,31 @@ void cWindow::SetPresentedArea(uint32_t pictureWidth, uint32_t pictureHeight, co
     m_PictureWidth = pictureWidth;
     m_PictureHeight = pictureHeight;
     m_PresentedArea = area;
+    m_PointerHeld = m_Fullscreen && area.width > 0 && area.height > 0;
+}
+
+int cWindow::WatchEvent(void* window, SDL_Event* event)
+{
+    auto* self = static_cast<cWindow*>(window);
+    if (event->type == SDL_MOUSEMOTION && event->motion.windowID == SDL_GetWindowID(self->m_Window))
+        self->KeepPointerInPicture(event->motion.x, event->motion.y);
+    return 0;
+}
+
+// The pointer is put back by hand rather than confined by the window system: SDL warps nothing on X11
+// while a confinement (SDL_SetWindowMouseRect) is in force, and the game moves the pointer itself.
+void cWindow::KeepPointerInPicture(int32_t x, int32_t y)
+{
+    // In the exclusive mouse mode the pointer is hidden and held by SDL; only its motion counts.
+    if (!m_Fullscreen || !m_PointerHeld || SDL_GetRelativeMouseMode())
+        return;
+    const sWindowPlacement& a = m_PresentedArea;
+    const int32_t right = a.x + int32_t(a.width) - 1;
+    const int32_t bottom = a.y + int32_t(a.height) - 1;
+    const int32_t heldX = x < a.x ? a.x : x > right ? right : x;
+    const int32_t heldY = y < a.y ? a.y : y > bottom ? bottom : y;
+    if (heldX != x || heldY != y)
+        SDL_WarpMouseInWindow(m_Window, heldX, heldY);
 }
 
 sSize cWindow::GetDesktopSize()
