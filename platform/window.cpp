@@ -9,8 +9,14 @@ namespace
 {
 
 sSize g_DesktopOverride;
+sSize g_UsableOverride;
 sSize g_FrameOverride;
 bool g_FrameOverridden = false;
+
+bool IsSet(sSize size)
+{
+    return size.width && size.height;
+}
 
 // The headless drivers have no desktop pointer and no mouse focus: only the window's own mouse state.
 bool HasDesktopPointer()
@@ -78,7 +84,37 @@ void cWindow::SetClientSize(uint32_t width, uint32_t height)
 
 void cWindow::Centre()
 {
-    SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    const sWindowPlacement area = UsableBounds();
+    if (!area.width || !area.height)
+    {
+        SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
+    // SDL places the client area; the frame lies around it.
+    const sSize client = GetClientSize();
+    const sSize frame = GetFrameSize();
+    const sPoint frameTopLeft = FrameTopLeft();
+    const int64_t spareX = int64_t(area.width) - client.width - frame.width;
+    const int64_t spareY = int64_t(area.height) - client.height - frame.height;
+    SDL_SetWindowPosition(m_Window, int(area.x + frameTopLeft.x + spareX / 2), int(area.y + frameTopLeft.y + spareY / 2));
+}
+
+void cWindow::KeepOnUsableArea()
+{
+    const sWindowPlacement area = UsableBounds();
+    const sSize client = GetClientSize();
+    const sSize frame = GetFrameSize();
+    const sPoint frameTopLeft = FrameTopLeft();
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(m_Window, &x, &y);
+    const int64_t left = int64_t(x) - frameTopLeft.x;
+    const int64_t top = int64_t(y) - frameTopLeft.y;
+    const bool inside = left >= area.x && top >= area.y &&
+                        left + client.width + frame.width <= int64_t(area.x) + area.width &&
+                        top + client.height + frame.height <= int64_t(area.y) + area.height;
+    if (!inside)
+        Centre();
 }
 
 sSize cWindow::GetClientSize() const
@@ -97,8 +133,7 @@ bool cWindow::SetFullscreen(bool on)
     if (on)
     {
         SDL_Rect bounds;
-        const int display = SDL_GetWindowDisplayIndex(m_Window);
-        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0)
+        if (SDL_GetDisplayBounds(DisplayIndex(), &bounds) != 0)
         {
             std::fprintf(stderr, "Window: %s\n", SDL_GetError());
             return false;
@@ -214,14 +249,38 @@ void cWindow::KeepPointerInPicture(int32_t x, int32_t y)
         SDL_WarpMouseInWindow(m_Window, heldX, heldY);
 }
 
-sSize cWindow::GetDesktopSize()
+int cWindow::DisplayIndex() const
 {
-    if (g_DesktopOverride.width && g_DesktopOverride.height)
+    const int display = SDL_GetWindowDisplayIndex(m_Window);
+    return display < 0 ? 0 : display;
+}
+
+sSize cWindow::GetDesktopSize() const
+{
+    if (IsSet(g_DesktopOverride))
         return g_DesktopOverride;
     SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+    if (SDL_GetDesktopDisplayMode(DisplayIndex(), &mode) != 0)
         return {};
     return {uint32_t(mode.w), uint32_t(mode.h)};
+}
+
+sWindowPlacement cWindow::UsableBounds() const
+{
+    if (IsSet(g_UsableOverride))
+        return {0, 0, g_UsableOverride.width, g_UsableOverride.height};
+    if (IsSet(g_DesktopOverride))
+        return {0, 0, g_DesktopOverride.width, g_DesktopOverride.height};
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(DisplayIndex(), &r) != 0 && SDL_GetDisplayBounds(DisplayIndex(), &r) != 0)
+        return {};
+    return {r.x, r.y, uint32_t(r.w), uint32_t(r.h)};
+}
+
+sSize cWindow::GetUsableArea() const
+{
+    const sWindowPlacement bounds = UsableBounds();
+    return {bounds.width, bounds.height};
 }
 
 sSize cWindow::GetFrameSize() const
@@ -237,9 +296,29 @@ sSize cWindow::GetFrameSize() const
     return {uint32_t(left + right), uint32_t(top + bottom)};
 }
 
+sPoint cWindow::FrameTopLeft() const
+{
+    // A stand-in frame has even borders, with the rest of its height as the caption.
+    if (g_FrameOverridden)
+    {
+        const int32_t border = int32_t(g_FrameOverride.width / 2);
+        return {border, int32_t(g_FrameOverride.height) - border};
+    }
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(m_Window, &top, &left, nullptr, nullptr) != 0)
+        return {};
+    return {left, top};
+}
+
 void cWindow::OverrideDesktopSizeForTests(sSize size)
 {
     g_DesktopOverride = size;
+}
+
+void cWindow::OverrideUsableAreaForTests(sSize size)
+{
+    g_UsableOverride = size;
 }
 
 void cWindow::OverrideFrameSizeForTests(sSize size)

@@ -73,6 +73,9 @@ TEST(RendererModes, BackBufferViewportAndScaleFollowTheDesktop)
         {"narrow desktop, window, real frame", {800, 600}, {16, 39}, true, {748, 561}, {0, 0, 748, 561},
          748.0f / 1024},
         {"low desktop, window", {1280, 720}, {16, 39}, true, {908, 681}, {0, 0, 908, 681}, 908.0f / 1024},
+        // The design fits the desktop, but not with the frame around it.
+        {"design-sized desktop, window, real frame", {1024, 768}, {16, 39}, true, {972, 729}, {0, 0, 972, 729},
+         972.0f / 1024},
         {"narrow and low wide desktop, window", {800, 480}, {0, 0}, true, {640, 480}, {0, 0, 640, 480}, 0.625f},
     };
     for (const sModeCase& c : cases)
@@ -94,6 +97,52 @@ TEST(RendererModes, BackBufferViewportAndScaleFollowTheDesktop)
             EXPECT_EQ(r->GetWindow()->GetClientSize().height, c.backBuffer.height);
         }
     }
+}
+
+TEST(RendererModes, ADesktopThatCannotBeReadCountsAsTheDesignSize)
+{
+    const sSize design{1024, 768};
+    const sSize windowed = WindowedBackBuffer({0, 0}, {16, 39}, design);
+    EXPECT_EQ(windowed.width, 1024u);
+    EXPECT_EQ(windowed.height, 768u);
+    const sFullscreenLayout full = LayoutFullscreen({0, 0}, design);
+    EXPECT_EQ(full.backBuffer.width, 1024u);
+    EXPECT_EQ(full.backBuffer.height, 768u);
+    EXPECT_EQ(full.viewport.x, 0u);
+    EXPECT_EQ(full.viewport.width, 1024u);
+    EXPECT_EQ(full.viewport.height, 768u);
+}
+
+TEST(RendererModes, AWindowIsFittedAgainOnceItsFrameIsKnown)
+{
+    // A 1366 x 768 desktop with a 32-pixel panel, the frame not told before the window is shown.
+    cHeadlessRenderer r({1366, 768}, true, {0, 0}, {1366, 736});
+    ASSERT_TRUE(r.IsReady());
+    EXPECT_EQ(r->GetBackBufferSize().width, 981u);
+    EXPECT_EQ(r->GetBackBufferSize().height, 736u);
+    ASSERT_EQ(r->BeginFrame(), eGpuResult::Ok);
+    r->EndFrame();
+
+    // Framed: the window with its frame would reach under the panel, so the picture shrinks, through
+    // the reset that the device reset sequence makes.
+    cWindow::OverrideFrameSizeForTests({16, 39});
+    EXPECT_EQ(r->BeginFrame(), eGpuResult::DeviceNotReset);
+    EXPECT_EQ(r->BeginFrame(), eGpuResult::DeviceNotReset); // until the reset is made
+    EXPECT_EQ(r->ResetDevice(), eGpuResult::Ok);
+    EXPECT_EQ(r->GetBackBufferSize().width, 929u);
+    EXPECT_EQ(r->GetBackBufferSize().height, 697u);
+    EXPECT_EQ(r->GetViewportWidth(), 929u);
+    EXPECT_FLOAT_EQ(r->GetScale(), 929.0f / 1024);
+    EXPECT_EQ(r->GetWindow()->GetClientSize().width, 929u);
+    EXPECT_EQ(r->GetWindow()->GetClientSize().height, 697u);
+    const sGpuPixels p = r.DrawFrame([&] { r->DrawFilledRect(0, 0, 1024, 768, kRed); });
+    EXPECT_EQ(p.width, 929u);
+    EXPECT_EQ(p.At(928, 696), kRed);
+
+    // A frame that changes nothing more needs no reset.
+    cWindow::OverrideFrameSizeForTests({20, 39});
+    EXPECT_EQ(r->BeginFrame(), eGpuResult::Ok);
+    r->EndFrame();
 }
 
 TEST(RendererModes, SwitchingBackToAWindowRestoresItAndItsPlace)

@@ -23,9 +23,10 @@ template <typename tMatch> sRect BoundsWhere(const sGpuPixels& frame, tMatch mat
 
 } // namespace
 
-cHeadlessRenderer::cHeadlessRenderer(sSize desktop, bool windowed, sSize frame)
+cHeadlessRenderer::cHeadlessRenderer(sSize desktop, bool windowed, sSize frame, sSize usable)
 {
     cWindow::OverrideDesktopSizeForTests(desktop);
+    cWindow::OverrideUsableAreaForTests(usable);
     cWindow::OverrideFrameSizeForTests(frame);
     g_Renderer = cRenderer::Get();
     m_Ready = g_Renderer->Init("Dorvek", windowed, 1024, 768);
@@ -36,6 +37,7 @@ cHeadlessRenderer::~cHeadlessRenderer()
     cRenderer::Destroy();
     g_Renderer = nullptr;
     cWindow::OverrideDesktopSizeForTests({});
+    cWindow::OverrideUsableAreaForTests({});
     cWindow::OverrideFrameSizeForTests({});
 }
 

@@ -8,8 +8,10 @@
 class cHeadlessRenderer
 {
 public:
-    // The renderer as a machine with this desktop (and window frame) would make it.
-    explicit cHeadlessRenderer(sSize desktop = {1024, 768}, bool windowed = true, sSize frame = {0, 0});
+    // The renderer as a machine with this desktop (its usable area, when it has panels, and the window
+    // frame) would make it.
+    explicit cHeadlessRenderer(sSize desktop = {1024, 768}, bool windowed = true, sSize frame = {0, 0},
+                               sSize usable = {0, 0});
     ~cHeadlessRenderer();
     cHeadlessRenderer(const cHeadlessRenderer&) = delete;
     cHeadlessRenderer& operator=(const cHeadlessRenderer&) = delete;
