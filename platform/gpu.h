@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class cWindow;
@@ -133,6 +134,9 @@ struct sGpuFaults
     // The next this many calls of Reset fail with DeviceLost (counted down by each failure).
     uint32_t failResets = 0;
     bool failBufferCreation = false;  // vertex buffers and sprite batches
+    // When set, only this many more vertex buffers and sprite batches are made (counted down by
+    // each); the ones after fail as with failBufferCreation.
+    std::optional<uint32_t> buffersBeforeFailure;
     bool failTextureCreation = false;
     bool failLocks = false;           // vertex buffer and texture locks
 };
@@ -253,6 +257,8 @@ public:
     // Makes the OpenGL context on `window` and a back buffer of the given size. Null on failure, with
     // the reason in `result`.
     static std::unique_ptr<cGpuDevice> Create(cWindow& window, const sPresentParams& params, eGpuResult* result);
+    // Tests make Create fail with `result` (NotAvailable, as without OpenGL 3.3) until they pass Ok.
+    static void FailCreationForTests(eGpuResult result);
     ~cGpuDevice();
     cGpuDevice(const cGpuDevice&) = delete;
     cGpuDevice& operator=(const cGpuDevice&) = delete;

@@ -160,6 +160,21 @@ void SetResult(eGpuResult* out, eGpuResult value)
         *out = value;
 }
 
+eGpuResult g_CreationFault = eGpuResult::Ok;
+
+// Whether the faults let one more vertex buffer or sprite batch be made.
+bool MayMakeBuffer(sGpuFaults& faults)
+{
+    if (faults.failBufferCreation)
+        return false;
+    if (!faults.buffersBeforeFailure)
+        return true;
+    if (*faults.buffersBeforeFailure == 0)
+        return false;
+    --*faults.buffersBeforeFailure;
+    return true;
+}
+
 } // namespace
 
 GLuint ToGlBlend(eBlend blend)
@@ -225,8 +240,18 @@ cGpuDevice::cGpuDevice(cWindow& window, std::shared_ptr<sGpuShared> shared)
 {
 }
 
+void cGpuDevice::FailCreationForTests(eGpuResult result)
+{
+    g_CreationFault = result;
+}
+
 std::unique_ptr<cGpuDevice> cGpuDevice::Create(cWindow& window, const sPresentParams& params, eGpuResult* result)
 {
+    if (g_CreationFault != eGpuResult::Ok)
+    {
+        SetResult(result, g_CreationFault);
+        return nullptr;
+    }
     SetResult(result, eGpuResult::NotAvailable);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -504,14 +529,14 @@ eGpuResult cGpuDevice::DrawPrimitive(ePrimitive type, uint32_t startVertex, uint
 std::unique_ptr<cGpuVertexBuffer> cGpuDevice::CreateVertexBuffer(uint32_t bytes, eVertexFormat format, ePool pool,
                                                                  eGpuResult* result)
 {
-    if (m_Shared->faults.failBufferCreation)
-    {
-        SetResult(result, eGpuResult::OutOfVideoMemory);
-        return nullptr;
-    }
     if (bytes == 0 || bytes > (64u << 20))
     {
         SetResult(result, eGpuResult::InvalidCall);
+        return nullptr;
+    }
+    if (!MayMakeBuffer(m_Shared->faults))
+    {
+        SetResult(result, eGpuResult::OutOfVideoMemory);
         return nullptr;
     }
     SetResult(result, eGpuResult::Ok);
@@ -539,7 +564,7 @@ std::unique_ptr<cGpuTexture> cGpuDevice::CreateTexture(uint32_t width, uint32_t 
 
 std::unique_ptr<cGpuSpriteBatch> cGpuDevice::CreateSpriteBatch(eGpuResult* result)
 {
-    if (m_Shared->faults.failBufferCreation)
+    if (!MayMakeBuffer(m_Shared->faults))
     {
         SetResult(result, eGpuResult::OutOfVideoMemory);
         return nullptr;

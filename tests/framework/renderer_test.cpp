@@ -1,8 +1,11 @@
+#include "platform/system.h"
 #include "support/headless_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -220,6 +223,25 @@ TEST(RendererProjection, MapsTheDesignSpaceOntoTheViewport)
         EXPECT_FLOAT_EQ(corner.x, 1);
         EXPECT_FLOAT_EQ(corner.y, -1);
     }
+}
+
+TEST(RendererInit, ADeviceThatCannotBeMadeIsReportedAndInitFails)
+{
+    static std::vector<std::string> boxes;
+    boxes.clear();
+    platform::SetErrorBoxHook([](const char* caption, const char* text) {
+        boxes.push_back(std::string(caption) + "|" + text);
+    });
+    cGpuDevice::FailCreationForTests(eGpuResult::NotAvailable);
+    {
+        cHeadlessRenderer r;
+        EXPECT_FALSE(r.IsReady());
+        EXPECT_EQ(r->GetDevice(), nullptr);
+    }
+    cGpuDevice::FailCreationForTests(eGpuResult::Ok);
+    platform::SetErrorBoxHook(nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "Error!|Couldn't create Device!\nError code: 8876086A\n\nUnable to get adapter identifier!"}));
 }
 
 TEST(RendererFrame, AFrameStartThatIsNotOkDrawsNothingAndReportsTheDevice)
