@@ -135,8 +135,10 @@ class cGame final : public IApplication, public IMarkerField
     // achievements.cpp
     void OnAchievementUnlocked(uint8_t index);
 
-    // game_screens.cpp
+    // game_screens.cpp. OpenScreen makes the game modal with the screen shown and its first button
+    // focused, in the hovered look.
     void BuildScreens();
+    void OpenScreen(eGameScreen screen);
     void OpenPauseMenu();
     void ClosePauseMenu();
     void CloseMonsterInfo();
