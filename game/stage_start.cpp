@@ -56,12 +56,6 @@ bool IsAnimatedKind(int32_t kind)
            kind == eObjectKind_BlackDragon || kind == eObjectKind_Boss;
 }
 
-// The picture is read without changing it, so nothing goes back to the GPU.
-eGpuResult LockPictureForReading(cGpuTexture& picture, const sRect& rect, sLockedRect& locked)
-{
-    return picture.Lock(&rect, &locked);
-}
-
 } // namespace
 
 bool cGame::StartLevel(uint8_t level, uint8_t stage)
@@ -216,7 +210,8 @@ void cGame::PrepareTargetMask()
 
     cGpuTexture* picture = levelDesc ? levelDesc->image->texture : nullptr;
     sLockedRect locked;
-    if (picture && LockPictureForReading(*picture, field, locked) == eGpuResult::Ok)
+    // Only read: nothing goes back to the GPU.
+    if (picture && picture->Lock(&field, &locked, eTextureLock::ReadOnly) == eGpuResult::Ok)
     {
         for (uint32_t y = 0; y < height; ++y)
         {

@@ -4,6 +4,7 @@
 #include "framework/geometry.h"
 #include "framework/renderer.h"
 #include "framework/sprite.h"
+#include "framework/window_container.h"
 #include "game/catapult.h"
 #include "game/dragons.h"
 #include "game/kevrod.h"
@@ -54,7 +55,9 @@ class CaptureTest : public ::testing::Test
         picture = g_Renderer->GetDevice()->CreateTexture(1024, 1024, ePool::Managed);
         g.levelDesc->image->texture = picture.get();
         g.fieldPoints.assign(std::begin(kFieldCorners), std::end(kFieldCorners));
-        g.freePixels = kFieldPixelCount;
+        // One target pixel, outside every capture of these tests: no capture wins the stage.
+        g.freePixels = kFieldPixelCount - 1;
+        g.targetPixels = 1;
         g.levelNumber = 3;
         g.stageNumber = 1;
         g.modal = 0;
@@ -260,6 +263,24 @@ TEST_F(CaptureTest, TheWinTestUsesTheSinglePrecisionShare)
         game().capturedTargetPixels = c.capturedTarget;
         EXPECT_EQ(game().IsStageWon(), c.won) << c.free << " " << c.target << " " << c.capturedFree;
     }
+}
+
+TEST_F(CaptureTest, APictureWithoutTargetsIsWonAtTheFirstCapture)
+{
+    game().freePixels = kFieldPixelCount;
+    game().targetPixels = 0;
+    Capture({{100, 35}, {100, 100}, {200, 100}, {200, 35}}, 1, 1);
+    EXPECT_EQ(game().modal, 1);
+    EXPECT_FALSE(game().screens[eGameScreen_Won]->flags & kWindowHidden);
+
+    // Not in the tutorial, where a capture only moves the script on.
+    Reset();
+    game().levelNumber = kTutorialLevel;
+    game().targetPixels = 0;
+    game().scriptPage = 26;
+    Capture({{100, 35}, {100, 100}, {200, 100}, {200, 35}}, 1, 1);
+    EXPECT_EQ(game().modal, 0);
+    EXPECT_EQ(game().scriptPage, 27);
 }
 
 TEST_F(CaptureTest, CaughtEntitiesScoreAndHiddenOnesStayListed)
