@@ -283,6 +283,26 @@ TEST_F(CaptureTest, APictureWithoutTargetsIsWonAtTheFirstCapture)
     EXPECT_EQ(game().scriptPage, 27);
 }
 
+TEST_F(CaptureTest, WithoutFreePixelsACaptureScoresNoAreaAndWithoutAnyPixelsItIsNoShare)
+{
+    game().freePixels = 0;
+    game().targetPixels = 300000;
+    CaptureLeftOf(300);
+    EXPECT_EQ(game().resultCounts[eResultRow_LevelScore], 0u);
+    EXPECT_EQ(game().resultPoints[eResultRow_LargestCapture], 0u);
+    EXPECT_EQ(game().sparkleTime, 1.2f) << "the rest of the capture goes on";
+    EXPECT_EQ(Achievement(2), 255) << "152551 of 300000 pixels is more than 40 %";
+
+    // A picture that could not be read counts no pixels at all: a capture is then no share of the
+    // field, not an endless one.
+    g_CurrentProfile->achievements[2] = 0;
+    Reset();
+    game().freePixels = 0;
+    game().targetPixels = 0;
+    CaptureLeftOf(300);
+    EXPECT_EQ(Achievement(2), 0);
+}
+
 TEST_F(CaptureTest, CaughtEntitiesScoreAndHiddenOnesStayListed)
 {
     auto* black = Entity<cCatchable<cEnemyBlackDragon>>(eObjectKind_BlackDragon, {100, 300});
