@@ -113,6 +113,9 @@ void cPlayer::CancelLine()
 {
     drawing = 0;
     lineCount = 0;
+    // Back on the wall the line's start follows the marker again: a marker that dies before it
+    // moves comes back where it stands, not where an old line began.
+    line[0] = sprite->position;
     pathCount = 0;
     pathLength = 0;
     field.SetMouseCaptured(0);

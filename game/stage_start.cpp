@@ -81,10 +81,8 @@ bool cGame::StartLevel(uint8_t level, uint8_t stage)
     for (auto& screen : screens)
         if (screen)
             screen->flags |= kWindowHidden;
-    // The line ends first, so that its start point, where a marker that dies before it moves comes
-    // back, is the marker's new place and not where the last stage's line began.
-    player->CancelLine();
     player->SetPosition(kMarkerStart);
+    player->CancelLine();
     deathExplosion->Stop();
     invulnerableTime = 0;
     capturedFreePixels = 0;

@@ -260,6 +260,7 @@ TEST_F(PlayerLineTest, ALineAcrossTheFieldClosesOnTheFarWallAndCaptures)
     EXPECT_EQ(At(), (sVector2{980, 300}));
     EXPECT_EQ(player.drawing, 0);
     EXPECT_EQ(field.mouseCaptured, 0);
+    EXPECT_EQ(player.GetLinePoints()[0], At()) << "the start follows the marker on the wall";
 }
 
 TEST_F(PlayerLineTest, AMoveThatWouldCrossTheLineIsRefused)
