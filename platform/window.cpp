@@ -18,11 +18,13 @@ bool IsSet(sSize size)
     return size.width && size.height;
 }
 
-// The headless drivers have no desktop pointer and no mouse focus: only the window's own mouse state.
+// The headless drivers have no desktop pointer and no mouse focus, and Wayland does not tell where
+// the pointer is on the desktop: there only the window's own mouse state can be read.
 bool HasDesktopPointer()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+           std::strcmp(driver, "wayland") != 0;
 }
 
 // Rounds toward minus infinity, so a point left of or above the picture stays outside it.
