@@ -98,7 +98,8 @@ void cWindow::Centre()
     const sPoint frameTopLeft = FrameTopLeft();
     const int64_t spareX = int64_t(area.width) - client.width - frame.width;
     const int64_t spareY = int64_t(area.height) - client.height - frame.height;
-    SDL_SetWindowPosition(m_Window, int(area.x + frameTopLeft.x + spareX / 2), int(area.y + frameTopLeft.y + spareY / 2));
+    SDL_SetWindowPosition(m_Window, int(area.x + frameTopLeft.x + spareX / 2),
+                          int(area.y + frameTopLeft.y + spareY / 2));
 }
 
 void cWindow::KeepOnUsableArea()

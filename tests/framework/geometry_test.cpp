@@ -95,9 +95,11 @@ TEST(Geometry, SegmentsIntersect)
         // nor on b and d.
         {"short segments, parallel rule", {0, 0}, {0.5f, 0.5f}, {0, 0.4f}, {0.4f, 0}, true, {0.4f, 0}},
         {"same truncated x, apart in y", {5.9f, 0}, {5.9f, 10}, {5.1f, 20}, {5.1f, 30}, false, {}},
-        {"same truncated x, b and d past it", {5.5f, 0}, {5.55f, 10}, {5.98f, 5}, {6.02f, 15}, true, {6.02f, 15}},
+        {"same truncated x, b and d past it", {5.5f, 0}, {5.55f, 10}, {5.98f, 5}, {6.02f, 15}, true,
+         {6.02f, 15}},
         {"same truncated x, b on the next", {5.9f, 0}, {6.1f, 10}, {5.5f, 5}, {5.7f, 15}, true, {5.7f, 15}},
-        {"same truncated y, b and d past it", {0, 5.5f}, {10, 5.55f}, {5, 5.98f}, {15, 6.02f}, true, {15, 6.02f}},
+        {"same truncated y, b and d past it", {0, 5.5f}, {10, 5.55f}, {5, 5.98f}, {15, 6.02f}, true,
+         {15, 6.02f}},
         {"same truncated y, b on the next", {0, 5.9f}, {10, 6.1f}, {5, 5.5f}, {15, 5.7f}, true, {15, 5.7f}},
         // Truncation, not rounding (5.9 and 5.1) nor a floor (-0.5 and 0.3).
         {"truncation, not rounding", {5.9f, 0}, {5.9f, 10}, {5.1f, 5}, {5.1f, 15}, true, {5.1f, 15}},
