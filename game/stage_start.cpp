@@ -38,14 +38,22 @@ std::unique_ptr<cEntity> MakeEntity(int32_t kind)
 {
     switch (kind)
     {
-    case eObjectKind_GreenDragon: return std::make_unique<cEnemyDragon>();
-    case eObjectKind_Tower: return std::make_unique<cEnemyTower>();
-    case eObjectKind_Trooper: return std::make_unique<cEnemyTrooper>();
-    case eObjectKind_Catapult: return std::make_unique<cCatapult>();
-    case eObjectKind_BoneDragon: return std::make_unique<cEnemyBoneDragon>();
-    case eObjectKind_BlackDragon: return std::make_unique<cEnemyBlackDragon>();
-    case eObjectKind_Boss: return std::make_unique<cEnemyKevrod>();
-    default: return nullptr;
+    case eObjectKind_GreenDragon:
+        return std::make_unique<cEnemyDragon>();
+    case eObjectKind_Tower:
+        return std::make_unique<cEnemyTower>();
+    case eObjectKind_Trooper:
+        return std::make_unique<cEnemyTrooper>();
+    case eObjectKind_Catapult:
+        return std::make_unique<cCatapult>();
+    case eObjectKind_BoneDragon:
+        return std::make_unique<cEnemyBoneDragon>();
+    case eObjectKind_BlackDragon:
+        return std::make_unique<cEnemyBlackDragon>();
+    case eObjectKind_Boss:
+        return std::make_unique<cEnemyKevrod>();
+    default:
+        return nullptr;
     }
 }
 
@@ -163,7 +171,8 @@ void cGame::CreateObjectEntities()
             ++towerCount;
         if (kind == eObjectKind_Trooper)
             sprite->position = fieldPoints[0];
-        cSprite* egg = kind == eObjectKind_Boss ? static_cast<cEnemyKevrod&>(*entity).GetEggSprite() : nullptr;
+        cSprite* egg =
+            kind == eObjectKind_Boss ? static_cast<cEnemyKevrod&>(*entity).GetEggSprite() : nullptr;
         AddEntity(entity.release(), false);
         if (egg)
         {

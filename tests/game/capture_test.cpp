@@ -123,8 +123,8 @@ class CaptureTest : public ::testing::Test
 TEST_F(CaptureTest, ALineFromAnEdgeBackToItCapturesThePocket)
 {
     const tPolygon pocket = {{100, 35}, {100, 100}, {200, 100}, {200, 35}};
-    const tPolygon field = {{41, 35}, {100, 35}, {100, 100}, {200, 100}, {200, 35},
-                            {980, 35}, {980, 624}, {41, 624}, {41, 35}};
+    const tPolygon field = {{41, 35},  {100, 35},  {100, 100}, {200, 100}, {200, 35},
+                            {980, 35}, {980, 624}, {41, 624},  {41, 35}};
     // Drawn with the edge's direction and against it, the new field is the same.
     for (bool reversed : {false, true})
     {
@@ -217,8 +217,9 @@ TEST_F(CaptureTest, TheCapturedPartIsMarkedFlashedAndSparkles)
 
 TEST_F(CaptureTest, MarkedPixelsOnASmallPicture)
 {
-    auto small = MakeTexture(*g_Renderer->GetDevice(), 16, 16,
-                             [](uint32_t x, uint32_t y) { return (x == 3 && y == 4 ? 0xFF000000u : 0u) | 0x123456; });
+    auto small =
+        MakeTexture(*g_Renderer->GetDevice(), 16, 16,
+                    [](uint32_t x, uint32_t y) { return (x == 3 && y == 4 ? 0xFF000000u : 0u) | 0x123456; });
     game().levelDesc->image->texture = small.get();
     const tPolygon triangle = {{2, 2}, {10, 2}, {2, 10}, {2, 2}};
     game().MarkCapturedPixels(triangle.data(), 4);
