@@ -54,6 +54,20 @@ void UnloadBossSounds()
         g_SoundManager->UnloadSound(sound.name);
 }
 
+// The egg and the hatchling are strips of ten square frames played at 10 per second.
+cSprite* NewStrip(cGpuTexture* texture, int32_t frameSize)
+{
+    cSprite* sprite = new cSprite();
+    sprite->frameWidth = frameSize;
+    sprite->frameHeight = frameSize;
+    sprite->columns = 10;
+    sprite->rows = 1;
+    sprite->framesPerSecond = 10;
+    sprite->texture = texture;
+    sprite->CreateDeviceObjects();
+    return sprite;
+}
+
 } // namespace
 
 cEnemyKevrod::cEnemyKevrod()
@@ -68,14 +82,7 @@ cEnemyKevrod::cEnemyKevrod()
     eggTexture = g_TextureManager->GetTexture("kevrod_egg.tga");
     hatchTexture = g_TextureManager->GetTexture("kevrod_egg2.tga");
 
-    egg = new cSprite();
-    egg->frameWidth = 32;
-    egg->frameHeight = 32;
-    egg->columns = 10;
-    egg->rows = 1;
-    egg->framesPerSecond = 10;
-    egg->texture = eggTexture;
-    egg->CreateDeviceObjects();
+    egg = NewStrip(eggTexture, 32);
     egg->flags |= SPRITE_HIDDEN;
 }
 
@@ -217,16 +224,9 @@ void cEnemyKevrod::DrawExtras()
 
 void cEnemyKevrod::HatchEgg(const sVector2& position)
 {
-    cSprite* hatchling = new cSprite();
+    cSprite* hatchling = NewStrip(g_TextureManager->GetTexture("dragon_green.tga"), 64);
     hatchling->kind = eObjectKind_GreenDragon;
-    hatchling->texture = g_TextureManager->GetTexture("dragon_green.tga");
-    hatchling->frameWidth = 64;
-    hatchling->frameHeight = 64;
-    hatchling->columns = 10;
-    hatchling->rows = 1;
-    hatchling->framesPerSecond = 10;
     hatchling->position = position;
-    hatchling->CreateDeviceObjects();
     hatchling->Play(true);
     cEnemyDragon* dragon = new cEnemyDragon();
     dragon->SetSprite(hatchling);
