@@ -42,6 +42,8 @@ cGameWorld::cGameWorld() : previousFolder(std::filesystem::current_path())
 
 cGameWorld::~cGameWorld()
 {
+    if (testClock.frequency)
+        platform::SetTestClock(nullptr);
     Delete(g_Game);
     g_CurrentProfile = nullptr;
     g_ProfileStore = cProfileStore();
@@ -54,4 +56,17 @@ cGameWorld::~cGameWorld()
     Delete(g_Timer);
     Delete(g_Input);
     std::filesystem::current_path(previousFolder);
+}
+
+void cGameWorld::SetFrameDelta(float seconds)
+{
+    if (!testClock.frequency)
+    {
+        testClock.frequency = platform::GetCounterFrequency();
+        clockCounter = platform::GetCounter();
+        platform::SetTestClock(&testClock);
+    }
+    g_Timer->Reset();
+    clockCounter += int64_t(double(seconds) * double(testClock.frequency));
+    g_Timer->Update();
 }
