@@ -22,24 +22,9 @@ enum ePopupKind : int32_t
 
 // Kinds up to this one are combo pictures; the kinds above are event pictures and the text.
 constexpr int32_t kLastComboKind = ePopupKind_Combo5;
-constexpr int kPopupPictureCount = 10;
 
 inline bool IsComboPopup(int32_t kind) { return kind <= kLastComboKind; }
 inline bool IsEventPopup(int32_t kind) { return kind > kLastComboKind && kind < ePopupKind_Text; }
-
-// The band of "texts.tga" a picture popup shows: 512 pixels wide, drawn at scale 0.8. Its source x is
-// the difficulty's column (difficulty × 512).
-struct sPopupBand
-{
-    float sourceY;
-    int32_t height;
-};
-constexpr int32_t kPopupPictureWidth = 512;
-constexpr float kPopupPictureScale = 0.8f;
-constexpr sPopupBand g_PopupBands[kPopupPictureCount] = {
-    {20, 120}, {141, 120}, {265, 120}, {386, 120}, {520, 70},
-    {596, 70}, {669, 70},  {742, 70},  {814, 70},  {886, 70},
-};
 
 struct sPopup
 {

@@ -131,7 +131,9 @@ void cGame::AddPopup(ePopupKind kind, float x, float y, const char* text)
         popup.timeLeft = kTextPopupLife;
         return;
     }
-    const float quarterWidth = float(kPopupPictureWidth) / 4, quarterHeight = float(g_PopupBands[kind].height) / 4;
+    // A quarter of the unscaled picture stays in view, above the HUD.
+    const cSprite& picture = *popupPictures[kind];
+    const float quarterWidth = float(picture.frameWidth) / 4, quarterHeight = float(picture.frameHeight) / 4;
     popup.position = {Clamp(x, quarterWidth, 1024 - quarterWidth), Clamp(y, quarterHeight, 608 - quarterHeight)};
     if (IsComboPopup(kind))
     {

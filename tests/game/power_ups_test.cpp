@@ -16,12 +16,17 @@
 namespace
 {
 
-// An entity that records how it was updated.
+// An entity that records how it was updated, and its deletion in the set it is given.
 class cProbeEntity : public cEntity
 {
   public:
+    explicit cProbeEntity(std::set<const cEntity*>* deleted) : deleted(deleted) {}
+    ~cProbeEntity() override { deleted->insert(this); }
     void Update(bool frozen) override { updates.push_back(frozen); }
     std::vector<bool> updates;
+
+  private:
+    std::set<const cEntity*>* deleted;
 };
 
 class PowerUpsTest : public ::testing::Test
@@ -39,7 +44,7 @@ class PowerUpsTest : public ::testing::Test
         sprites.back()->kind = kind;
         if (hidden)
             sprites.back()->flags |= SPRITE_HIDDEN;
-        auto probe = std::make_unique<cProbeEntity>();
+        auto probe = std::make_unique<cProbeEntity>(&deleted);
         probe->sprite = sprites.back().get();
         cProbeEntity* added = probe.get();
         game.entities.push_back(std::move(probe));
@@ -70,6 +75,7 @@ class PowerUpsTest : public ::testing::Test
 
     // Outlive the game, whose entities point at them.
     std::vector<std::unique_ptr<cSprite>> sprites;
+    std::set<const cEntity*> deleted;
     cGameWorld world;
     cGame& game = world.Game();
 };
@@ -215,6 +221,30 @@ TEST_F(PowerUpsTest, KillAMonsterWithOnlyAHiddenBlackDragonLeftRemovesNothing)
     EXPECT_EQ(game.entities.size(), 2u);
     EXPECT_EQ(game.player->score, 1000u); // the collection only; the kill scores nothing
     EXPECT_EQ(game.popupCount, 1);
+}
+
+TEST_F(PowerUpsTest, KillAMonsterTakesOneMonsterOutOfPlay)
+{
+    const cEntity* hidden = AddProbe(eObjectKind_BlackDragon, true);
+    const cEntity* tower = AddProbe(eObjectKind_Tower);
+    const std::set<const cEntity*> monsters = {AddProbe(eObjectKind_GreenDragon), AddProbe(eObjectKind_Trooper),
+                                               AddProbe(eObjectKind_BoneDragon)};
+    SeedForKind(ePowerUpKind_KillMonster);
+    CollectAt({300, 300});
+    ASSERT_EQ(deleted.size(), 1u);
+    EXPECT_EQ(monsters.count(*deleted.begin()), 1u);
+    EXPECT_EQ(game.entities.size(), 4u);
+    EXPECT_FALSE(deleted.count(hidden) || deleted.count(tower));
+}
+
+TEST_F(PowerUpsTest, AKilledBlackDragonIsHiddenAndStaysListedForItsFireballs)
+{
+    cProbeEntity* dragon = AddProbe(eObjectKind_BlackDragon);
+    SeedForKind(ePowerUpKind_KillMonster);
+    CollectAt({300, 300});
+    EXPECT_TRUE(deleted.empty());
+    EXPECT_TRUE(dragon->sprite->flags & SPRITE_HIDDEN);
+    EXPECT_EQ(game.entities.size(), 1u);
 }
 
 TEST_F(PowerUpsTest, KillAMonsterChoosesAmongTheFirstTenMonstersInPlay)

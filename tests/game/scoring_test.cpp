@@ -4,6 +4,7 @@
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
 #include "game/difficulty.h"
+#include "game/catapult.h"
 #include "game/levels.h"
 #include "game/tower.h"
 #include "support/game_world.h"
@@ -20,10 +21,6 @@ class ScoringTest : public ::testing::Test
     {
         ASSERT_TRUE(world.IsReady());
         game.levelNumber = 1;
-        // Until the game's constructor makes the two message lines.
-        for (auto& line : game.extraLifeSprites)
-            if (!line)
-                line = std::make_unique<cSprite>();
     }
 
     void SetDifficulty(uint8_t difficulty) { g_CurrentProfile->difficulty = difficulty; }
@@ -203,6 +200,9 @@ TEST_F(ScoringTest, ATowerDestroyedByACatapultScoresAndExplodes)
     EXPECT_TRUE(explosion.flags & SPRITE_MADE);
     EXPECT_TRUE(explosion.IsPlaying());
     EXPECT_FALSE(explosion.flags & SPRITE_LOOP);
+    // Hidden, but listed until its bullet has ended.
+    EXPECT_TRUE(shot->sprite->flags & SPRITE_HIDDEN);
+    EXPECT_EQ(game.entities.size(), 1u);
 }
 
 TEST_F(ScoringTest, ATowerDestroyedByACaptureOnlyExplodes)
@@ -211,8 +211,17 @@ TEST_F(ScoringTest, ATowerDestroyedByACaptureOnlyExplodes)
     tower->sprite = &TowerSprite({600, 400});
     cEnemyTower* captured = tower.get();
     game.entities.push_back(std::move(tower));
+    // A catapult aiming at it loses its target.
+    auto catapult = std::make_unique<cCatapult>();
+    catapult->sprite = &TowerSprite({100, 100});
+    catapult->sprite->kind = 5;
+    catapult->target = captured;
+    const cCatapult& aiming = *catapult;
+    game.entities.push_back(std::move(catapult));
 
     game.DestroyTower(captured, false);
+    EXPECT_TRUE(captured->sprite->flags & SPRITE_HIDDEN);
+    EXPECT_EQ(aiming.target, nullptr);
     EXPECT_EQ(game.resultCounts[8], 0u);
     EXPECT_EQ(game.resultPoints[8], 0u);
     EXPECT_EQ(game.player->score, 0u);
