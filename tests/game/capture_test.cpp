@@ -25,19 +25,6 @@ namespace
 
 using tPolygon = std::vector<sVector2>;
 
-// An entity caught as the base rule has it: its centre inside the polygon, or its circle on the
-// outline; never while hidden.
-template <typename Base> class cCatchable : public Base
-{
-  public:
-    bool HitsPolyline(const sVector2* points, uint32_t count) override
-    {
-        if (this->sprite->flags & SPRITE_HIDDEN)
-            return false;
-        return PointInPolygon(this->sprite->position, points, count);
-    }
-};
-
 class CaptureTest : public ::testing::Test
 {
   protected:
@@ -174,6 +161,26 @@ TEST_F(CaptureTest, ALineOfNoAreaChangesNothing)
     EXPECT_EQ(game().capturedFreePixels, 0u);
 }
 
+TEST_F(CaptureTest, TheAreaScoresByTheFreePixelsAndTheLargestCaptureIsKept)
+{
+    game().freePixels = 500000;
+    game().targetPixels = 53071;
+    CaptureLeftOf(300); // 259 × 589 = 152551 px
+    // 152551 / 500000 × 10000, and 152551 of the field's 553071 pixels in per mille.
+    EXPECT_EQ(game().resultPoints[eResultRow_LevelScore], 3051u);
+    EXPECT_EQ(game().resultCounts[eResultRow_LargestCapture], 275u);
+    EXPECT_EQ(game().resultPoints[eResultRow_LargestCapture], 3051u);
+    ASSERT_GE(game().popupCount, 1);
+    EXPECT_EQ(game().popups[0].kind, ePopupKind_Text);
+    EXPECT_STREQ(game().popups[0].text, "+3051");
+
+    // A smaller capture adds to the level score but is no larger capture.
+    Capture({{400, 624}, {400, 600}, {300, 600}, {300, 624}}, 2, 2);
+    EXPECT_EQ(game().resultCounts[eResultRow_LevelScore], 2u);
+    EXPECT_EQ(game().resultPoints[eResultRow_LevelScore], 3051u + 48u);
+    EXPECT_EQ(game().resultCounts[eResultRow_LargestCapture], 275u);
+}
+
 TEST_F(CaptureTest, TheCapturedPartIsMarkedFlashedAndSparkles)
 {
     game().captureMin = {0, 0}; // left from an earlier capture: every box starts afresh
@@ -306,19 +313,23 @@ TEST_F(CaptureTest, WithoutFreePixelsACaptureScoresNoAreaAndWithoutAnyPixelsItIs
 
 TEST_F(CaptureTest, CaughtEntitiesScoreAndHiddenOnesStayListed)
 {
-    auto* black = Entity<cCatchable<cEnemyBlackDragon>>(eObjectKind_BlackDragon, {100, 300});
-    auto* green = Entity<cCatchable<cEnemyDragon>>(eObjectKind_GreenDragon, {150, 300});
-    auto* tower = Entity<cCatchable<cEnemyTower>>(eObjectKind_Tower, {200, 300});
-    auto* bone = Entity<cCatchable<cEnemyBoneDragon>>(eObjectKind_BoneDragon, {250, 300});
-    auto* outside = Entity<cCatchable<cEnemyDragon>>(eObjectKind_GreenDragon, {700, 300});
+    auto* black = Entity<cEnemyBlackDragon>(eObjectKind_BlackDragon, {100, 300});
+    auto* green = Entity<cEnemyDragon>(eObjectKind_GreenDragon, {150, 300});
+    auto* tower = Entity<cEnemyTower>(eObjectKind_Tower, {200, 300});
+    auto* bone = Entity<cEnemyBoneDragon>(eObjectKind_BoneDragon, {250, 300});
+    auto* outside = Entity<cEnemyDragon>(eObjectKind_GreenDragon, {700, 300});
     cSprite* greenSprite = green->sprite;
     CaptureLeftOf(300);
 
     EXPECT_EQ(game().resultCounts[eResultRow_Dragons], 3u);
+    EXPECT_EQ(game().resultPoints[eResultRow_Dragons], 3u * 2000u);
     EXPECT_EQ(game().resultCounts[eResultRow_Towers], 1u);
+    EXPECT_EQ(game().resultPoints[eResultRow_Towers], 3000u);
     EXPECT_TRUE(Listed(black));
     EXPECT_TRUE(black->sprite->flags & SPRITE_HIDDEN);
     EXPECT_TRUE(Listed(tower));
+    EXPECT_TRUE(tower->sprite->flags & SPRITE_HIDDEN);
+    EXPECT_EQ(game().explosions.size(), 1u) << "the tower's";
     EXPECT_FALSE(Listed(green));
     EXPECT_FALSE(Listed(bone));
     EXPECT_TRUE(Listed(outside));
@@ -331,12 +342,13 @@ TEST_F(CaptureTest, CaughtEntitiesScoreAndHiddenOnesStayListed)
 
 TEST_F(CaptureTest, TheBossIsCaughtInNoResultRow)
 {
-    auto* boss = Entity<cCatchable<cEnemyKevrod>>(eObjectKind_Boss, {200, 300});
+    auto* boss = Entity<cEnemyKevrod>(eObjectKind_Boss, {200, 300});
     // The level owns the egg, as the stage start arranges.
     if (cSprite* egg = boss->GetEggSprite())
         game().levelDesc->objects.emplace_back(egg);
     CaptureLeftOf(300);
     EXPECT_FALSE(Listed(boss));
+    EXPECT_EQ(game().player->score, game().resultPoints[eResultRow_LevelScore] + 4000u);
     for (int row = 1; row < kResultRowCount; ++row)
     {
         if (row == eResultRow_LargestCapture)
@@ -410,19 +422,52 @@ TEST_F(CaptureTest, TroopersTakeTheirSegmentOfTheNewWallOrAreCutOff)
 
 TEST_F(CaptureTest, OnlyTokensAreCollected)
 {
-    // The tutorial's power-up step moves on when a capture collects one.
+    // A running icon stays where its token lay; a later capture there leaves it be.
     for (int32_t kind : {ePowerUpKind_Shield, ePowerUpKind_Token})
     {
         Reset();
-        game().levelNumber = kTutorialLevel;
-        game().scriptPage = 23;
+        game().resultCounts[eResultRow_PowerUps] = 0;
         game().powerUps.clear();
         sPowerUp& record = game().powerUps.emplace_back();
         record.kind = kind;
+        record.timeLeft = 4;
         record.sprite = std::make_unique<cSprite>();
         record.sprite->position = {100, 300};
         CaptureLeftOf(300);
-        EXPECT_EQ(game().scriptPage, kind == ePowerUpKind_Token ? 24 : 23) << "kind " << kind;
+        const bool collected = kind == ePowerUpKind_Token;
+        EXPECT_EQ(game().resultCounts[eResultRow_PowerUps], collected ? 1u : 0u) << "kind " << kind;
+        EXPECT_EQ(game().powerUps[0].kind != kind, collected);
+        EXPECT_EQ(Achievement(5), collected ? 1 : 0);
+    }
+    game().powerUps.clear();
+}
+
+TEST_F(CaptureTest, TheTutorialsStepsMoveOnWithTheirCaptures)
+{
+    struct sCase
+    {
+        uint8_t page;
+        uint8_t after;
+    } cases[] = {{23, 24}, {11, 13}, {12, 13}, {15, 15}, {18, 19}};
+    for (const sCase& c : cases)
+    {
+        Reset();
+        game().levelNumber = kTutorialLevel;
+        game().scriptPage = c.page;
+        game().powerUps.clear();
+        game().entities.clear();
+        if (c.page == 23)
+        {
+            sPowerUp& token = game().powerUps.emplace_back();
+            token.sprite = std::make_unique<cSprite>();
+            token.sprite->position = {100, 300};
+        }
+        if (c.page == 18)
+            Entity<cEnemyDragon>(eObjectKind_GreenDragon, {150, 300});
+        // Page 15 waits for 3780 target pixels, and this picture has none.
+        CaptureLeftOf(300);
+        EXPECT_EQ(game().scriptPage, c.after) << "page " << int(c.page);
+        EXPECT_EQ(game().modal, 0) << "a tutorial capture never ends the stage";
     }
     game().powerUps.clear();
 }

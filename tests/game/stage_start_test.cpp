@@ -3,7 +3,9 @@
 #include "framework/application.h"
 #include "framework/sprite.h"
 #include "game/catapult.h"
+#include "game/kevrod.h"
 #include "game/level_desc.h"
+#include "game/level_loader.h"
 #include "game/levels.h"
 #include "game/object_kind.h"
 #include "support/file_bytes.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -144,12 +147,25 @@ TEST_F(StageStartTest, FirstStageOfTheFirstRegionFromThePack)
     EXPECT_EQ(outside, 0u);
 }
 
-TEST_F(StageStartTest, BossLevelMakesTheBossAndAnimatesIt)
+TEST_F(StageStartTest, BossLevelPutsTheBossEggJustBeforeTheBoss)
 {
+    const size_t recorded = cLevelLoader().LoadRaw("data/level12_1.lvl")->objects.size();
     ASSERT_TRUE(game().StartLevel(12, 1));
     ASSERT_EQ(CountKind(eObjectKind_Boss), 1u);
+    const auto& objects = game().levelDesc->objects;
+    EXPECT_EQ(objects.size(), recorded + 1);
     for (auto& entity : game().entities)
-        EXPECT_TRUE(entity->sprite->kind != eObjectKind_Boss || entity->sprite->IsPlaying());
+    {
+        auto* boss = dynamic_cast<cEnemyKevrod*>(entity.get());
+        if (!boss)
+            continue;
+        EXPECT_TRUE(boss->sprite->IsPlaying());
+        const auto at = std::find_if(objects.begin(), objects.end(),
+                                     [&](const auto& s) { return s.get() == boss->sprite; });
+        ASSERT_NE(at, objects.begin());
+        ASSERT_NE(at, objects.end());
+        EXPECT_EQ((at - 1)->get(), boss->GetEggSprite());
+    }
     ExpectPixelCountsOfThePicture();
 }
 
