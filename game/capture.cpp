@@ -241,9 +241,10 @@ void cGame::ArmCapturedTriggers(const std::vector<sVector2>& captured, sCaptureS
 {
     if (!levelDesc)
         return;
-    for (auto& object : levelDesc->objects)
+    // By index, as every walk of a list that the awards' side effects might grow.
+    for (size_t i = 0; i < levelDesc->objects.size(); ++i)
     {
-        cSprite& trigger = *object;
+        cSprite& trigger = *levelDesc->objects[i];
         if (!IsVisible(trigger) || trigger.kind != eObjectKind_CatapultTrigger ||
             !Inside(trigger.position, captured))
             continue;
