@@ -465,4 +465,39 @@ TEST_F(GameScreensTest, AControlChoiceClosesTheChoice)
     }
 }
 
+using GameScreensDeathTest = GameScreensTest;
+
+// Without the level pack no stage loads; then there is nothing to play and every way into a stage
+// ends the program with 1.
+TEST_F(GameScreensDeathTest, AStageThatDoesNotLoadEndsTheProgramWithOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct sCase
+    {
+        const char* what;
+        uint8_t level, stage;
+        int screen;
+        size_t button;
+    };
+    const std::vector<sCase> cases = {
+        {"retry from the pause screen", 3, 1, eGameScreen_Pause, 1},
+        {"retry from a loss screen", 9, 2, eGameScreen_NoLives, 0},
+        {"retry of a bonus level", 254, 1, eGameScreen_TimeUp, 0},
+        {"continue to the next stage", 5, 1, eGameScreen_Won, 0},
+    };
+    const std::filesystem::path withoutLevels = std::filesystem::path(DORVEK_RUN_DIR) / "textures";
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                Playing(c.level, c.stage);
+                Game().OpenScreen(eGameScreen(c.screen));
+                std::filesystem::current_path(withoutLevels);
+                Press(c.screen, c.button);
+            },
+            testing::ExitedWithCode(1), "");
+    }
+}
+
 } // namespace
