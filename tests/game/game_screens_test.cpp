@@ -381,6 +381,116 @@ TEST_F(GameScreensTest, QuitGoesToTheMainMenuFromThePauseAndLossScreensAndTheTut
     EXPECT_FALSE(Visible(4));
 }
 
+// --- The same level again, the next stage ----------------------------------
+
+TEST_F(GameScreensTest, RetryStartsTheRegionAgainFromItsFirstStageAsFromTheMap)
+{
+    struct sCase
+    {
+        const char* what;
+        uint8_t difficulty, level, stage;
+        bool completed;
+        int32_t lives;      // with which stage 1 starts again
+        uint8_t perfect;    // the region's perfect marks afterwards
+    };
+    const std::vector<sCase> cases = {
+        {"a completed region on Hard", 2, 3, 1, true, 3, 0b1},
+        {"a completed region on Impossible", 3, 3, 1, true, 2, 0b1},
+        {"a region not yet completed", 2, 3, 1, false, 6, 0},
+        {"stage 2 of a two-stage region", 1, 6, 2, false, 6, 0},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const int r = c.level - 1;
+        sProfile& profile = *g_CurrentProfile;
+        profile = sProfile();
+        profile.completedMask[c.difficulty] = c.completed ? 1u << r : 0;
+        profile.carriedLives[c.difficulty] = 6;
+        profile.perfectStages[c.difficulty][r] = 0b1;
+        profile.bestScore[c.difficulty][r] = 1200;
+        profile.totalScore[c.difficulty] = 5000;
+        Playing(c.level, c.stage, c.difficulty);
+        Game().player->lives = 0;
+        Game().OpenPauseMenu();
+        Press(0, 1);
+
+        EXPECT_EQ(Game().levelNumber, c.level);
+        EXPECT_EQ(Game().stageNumber, 1);
+        EXPECT_EQ(Game().player->lives, c.lives);
+        EXPECT_EQ(Game().player->baseScore, 3800u);
+        EXPECT_EQ(profile.perfectStages[c.difficulty][r], c.perfect);
+        EXPECT_EQ(g_CurrentApp, &Game());
+        EXPECT_EQ(Game().modal, 0);
+        EXPECT_FALSE(Visible(eGameScreen_Pause));
+    }
+}
+
+TEST_F(GameScreensTest, RetryOutsideTheRegionsLeavesTheStageToTheStageStart)
+{
+    // A bonus level starts again with the lives and score its start gives it.
+    Playing(254, 2);
+    Game().player->lives = 1;
+    Game().player->score = 777;
+    Game().OpenScreen(eGameScreen_NoLives);
+    Press(eGameScreen_NoLives, 0);
+    EXPECT_EQ(Game().levelNumber, 254);
+    EXPECT_EQ(Game().stageNumber, 2);
+    EXPECT_EQ(Game().player->lives, 3);
+    EXPECT_EQ(Game().player->score, 0u);
+
+    // The tutorial restarts its level alone: the script stays at its step.
+    Playing(0, 1);
+    Game().scriptPage = 15;
+    const std::vector<uint8_t> profile = g_ProfileStore.WriteStore();
+    Game().OpenPauseMenu();
+    Press(0, 1);
+    EXPECT_EQ(Game().levelNumber, 0);
+    EXPECT_EQ(Game().stageNumber, 1);
+    EXPECT_EQ(Game().scriptPage, 15);
+    EXPECT_EQ(g_ProfileStore.WriteStore(), profile);
+}
+
+TEST_F(GameScreensTest, ContinueStartsTheNextStageWithItsLivesFloorAndItsMonsterPage)
+{
+    struct sCase
+    {
+        const char* what;
+        uint8_t difficulty, level, stage;
+        int32_t livesBefore, livesAfter;
+        uint8_t page;
+    };
+    const std::vector<sCase> cases = {
+        {"Easy, 2 lives", 0, 5, 1, 2, 5, 255},
+        {"Normal, 2 lives", 1, 9, 2, 2, 4, 255},
+        {"Normal, 6 lives", 1, 9, 1, 6, 6, 255},
+        {"Hard, 2 lives", 2, 6, 1, 2, 2, 255},
+        {"Impossible, 1 life", 3, 10, 1, 1, 1, 255},
+        {"region 8 before region 7: the black dragon", 2, 8, 1, 3, 3, 5},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        *g_CurrentProfile = sProfile();
+        Playing(c.level, c.stage, c.difficulty);
+        Game().player->lives = c.livesBefore;
+        Game().player->score = 4321;
+        Game().OpenScreen(eGameScreen_Won);
+        Press(eGameScreen_Won, 0);
+
+        EXPECT_EQ(Game().levelNumber, c.level);
+        EXPECT_EQ(Game().stageNumber, c.stage + 1);
+        EXPECT_EQ(Game().player->lives, c.livesAfter);
+        EXPECT_EQ(Game().player->score, 4321u); // the level's score runs on through its stages
+        EXPECT_EQ(Game().scriptPage, c.page);
+        EXPECT_EQ(Visible(eGameScreen_MonsterInfo), c.page != 255);
+        EXPECT_EQ(g_CurrentApp, &Game());
+        EXPECT_EQ(s_Calls.map, 0);
+        if (c.page != 255)
+            Game().CloseMonsterInfo();
+    }
+}
+
 TEST_F(GameScreensTest, ContinueAfterARegionsLastStageShowsTheMapOrOnceTheEnding)
 {
     struct sCase
