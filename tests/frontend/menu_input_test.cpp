@@ -24,7 +24,10 @@ constexpr uint32_t kScancodeRight = 79;
 constexpr uint32_t kScancodeW = 26;
 
 std::vector<cWindowButton*> g_Presses;
-void RememberPress(cWindowButton* button) { g_Presses.push_back(button); }
+void RememberPress(cWindowButton* button)
+{
+    g_Presses.push_back(button);
+}
 
 class MenuInput : public ::testing::Test
 {
@@ -37,8 +40,8 @@ class MenuInput : public ::testing::Test
     }
     void TearDown() override
     {
-        for (uint32_t key : {kScancodeEscape, kScancodeReturn, kScancodeKeypadEnter, kScancodeUp, kScancodeDown,
-                             kScancodeRight, kScancodeW})
+        for (uint32_t key : {kScancodeEscape, kScancodeReturn, kScancodeKeypadEnter, kScancodeUp,
+                             kScancodeDown, kScancodeRight, kScancodeW})
             SimulateKeyForTests(key, false);
         SimulateMouseButtonForTests(0, false);
         world.InputFrame();

@@ -1,7 +1,9 @@
 // The main menu, the options and the world map as the player sees them, drawn headless over the
 // run folder's pictures and fonts. Each frame is written into the build folder as a PNG
-// (build/pictures/menu_*.png) to be looked at.
+// (build/pictures/menu_*.png) to be looked at; the difficulty screen, its chooser, the exit question
+// and the story panel are drawn too.
 #include "framework/window_container.h"
+#include "framework/window_message_box.h"
 #include "support/menu_world.h"
 #include "support/png_writer.h"
 
@@ -87,7 +89,8 @@ TEST_F(MenuPictures, WorldMapWithSomeRegionsCaptured)
     const sGpuPixels captured = Frame("map");
 
     // A captured region is shown in colour, a region still to be won greyed.
-    const auto saturation = [](uint32_t pixel) {
+    const auto saturation = [](uint32_t pixel)
+    {
         const int r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
         return std::max({r, g, b}) - std::min({r, g, b});
     };
@@ -104,3 +107,31 @@ TEST_F(MenuPictures, WorldMapWithSomeRegionsCaptured)
 }
 
 } // namespace
+
+TEST_F(MenuPictures, DifficultyChooserExitQuestionAndStory)
+{
+    world.Profile().completedMask[0] = 0xFFF;
+    world.Profile().completedMask[1] = 1;
+    menu.HideAllScreens();
+    menu.Screen(eMenuScreen_Difficulty).flags = 0;
+    // Each row's name and completion, left and right on its field.
+    const sGpuPixels difficulty = Frame("difficulty");
+    for (int d = 0; d < 4; ++d)
+    {
+        EXPECT_GT(CountRed(difficulty, 697, 376 + 21 * d, 60, 19), 20) << "row " << d;
+        EXPECT_GT(CountRed(difficulty, 800, 376 + 21 * d, 50, 19), 20) << "row " << d;
+    }
+    // The chooser over it, its four names on the panel, and the depth test back on after it.
+    menu.Screen(eMenuScreen_DifficultyChooser).flags = 0;
+    const sGpuPixels chooser = Frame("chooser");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(CountRed(chooser, 416, 346 + 30 * i, 200, 28), 40) << "choice " << i;
+    menu.ShowMainMenu();
+    menu.Box(eMenuBox_Exit).flags = 0;
+    EXPECT_GT(CountRed(Frame("exit"), 342, 323, 340, 95), 200);
+    menu.ShowMap(kNoRegion);
+    menu.Screen(eMenuScreen_Story).flags = 0;
+    menu.story = L"Long ago the twelve regions of Dorvek lay green and bright under their banners. Then the "
+                 L"dark wyrm Kevrod woke beneath the Ember Cliffs.\n\nTake up the enchanted quill.";
+    EXPECT_GT(CountRed(Frame("story"), 285, 234, 450, 259), 500);
+}

@@ -57,7 +57,8 @@ TEST_F(MenuScreens, FontSlotsFollowTheLanguage)
         g_Language = &language;
         RegisterGameFonts();
         g_Language = shipped;
-        const auto expect = [&](uint8_t slot, const sSlot& wanted) {
+        const auto expect = [&](uint8_t slot, const sSlot& wanted)
+        {
             const sFontSlot* got = g_FontManager->GetSlot(slot);
             ASSERT_NE(got, nullptr);
             EXPECT_EQ(got->faceName, wanted.face) << "slot " << int(slot);
@@ -82,11 +83,16 @@ TEST_F(MenuScreens, FirstButtonsAreTheOnesTheScreensFocus)
         size_t buttons;
         int x, y; // of the first button
     } screens[] = {
-        {eMenuScreen_MainMenu, 9, 604, 335},     {eMenuScreen_Options, 6, 834, 522},
-        {eMenuScreen_HighScores, 2, 834, 522},   {eMenuScreen_OnlineHall, 2, 643, 513},
-        {eMenuScreen_Achievements, 1, 822, 656}, {eMenuScreen_Difficulty, 6, 830, 513},
-        {eMenuScreen_WorldMap, 1, 851, 0},       {eMenuScreen_FinalWin, 1, 851, 0},
-        {eMenuScreen_DifficultyChooser, 4, 416, 346}, {eMenuScreen_Story, 1, 647, 507},
+        {eMenuScreen_MainMenu, 9, 604, 335},
+        {eMenuScreen_Options, 6, 834, 522},
+        {eMenuScreen_HighScores, 2, 834, 522},
+        {eMenuScreen_OnlineHall, 2, 643, 513},
+        {eMenuScreen_Achievements, 1, 822, 656},
+        {eMenuScreen_Difficulty, 6, 830, 513},
+        {eMenuScreen_WorldMap, 1, 851, 0},
+        {eMenuScreen_FinalWin, 1, 851, 0},
+        {eMenuScreen_DifficultyChooser, 4, 416, 346},
+        {eMenuScreen_Story, 1, 647, 507},
     };
     for (const auto& s : screens)
     {
@@ -126,11 +132,21 @@ TEST_F(MenuScreens, KeyboardLinksAsLaidOut)
         cWindowButton* to;
     } links[] = {
         // The options' links are one-way in places: Up on music - goes to OK, Down on OK to music +.
-        {musicDown, kUp, ok},           {ok, kDown, musicUp},          {musicUp, kUp, ok},
-        {musicDown, kLeft, musicUp},    {musicDown, kRight, musicUp},  {musicDown, kDown, effectsDown},
-        {effectsDown, kUp, musicDown},  {effectsDown, kDown, fullScreen}, {effectsUp, kDown, ok},
-        {ok, kUp, effectsUp},           {ok, kLeft, fullScreen},       {ok, kRight, nullptr},
-        {fullScreen, kUp, effectsDown}, {fullScreen, kDown, ok},       {fullScreen, kRight, ok},
+        {musicDown, kUp, ok},
+        {ok, kDown, musicUp},
+        {musicUp, kUp, ok},
+        {musicDown, kLeft, musicUp},
+        {musicDown, kRight, musicUp},
+        {musicDown, kDown, effectsDown},
+        {effectsDown, kUp, musicDown},
+        {effectsDown, kDown, fullScreen},
+        {effectsUp, kDown, ok},
+        {ok, kUp, effectsUp},
+        {ok, kLeft, fullScreen},
+        {ok, kRight, nullptr},
+        {fullScreen, kUp, effectsDown},
+        {fullScreen, kDown, ok},
+        {fullScreen, kRight, ok},
         {fullScreen, kLeft, nullptr},
         // The chooser wraps round.
         {menu.chooserButtons[0], kUp, menu.chooserButtons[3]},
@@ -165,6 +181,16 @@ TEST_F(MenuScreens, TheMainMenuShowsContinueOnceALevelIsCompleted)
     EXPECT_EQ(menu.focus, continueButton);
     EXPECT_EQ(continueButton->GetNeighbour(kDown), options);
     EXPECT_EQ(options->GetNeighbour(kUp), continueButton);
+}
+
+TEST_F(MenuScreens, TheFirstUpdateEndsTheStartUpOnTheMainMenu)
+{
+    menu.splashState = eSplashState_NotYet;
+    menu.Update();
+    EXPECT_EQ(menu.splashState, eSplashState_Over);
+    for (int s = 0; s < kMenuScreenCount; ++s)
+        EXPECT_EQ(menu.IsVisible(eMenuScreen(s)), s == eMenuScreen_MainMenu) << "screen " << s;
+    EXPECT_EQ(menu.focus, menu.ScreenButton(eMenuScreen_MainMenu, eMainMenuButton_NewGame));
 }
 
 TEST_F(MenuScreens, BonusButtonsOnlyForTheBonusFilesThatExist)

@@ -88,10 +88,10 @@ TEST_F(WorldMap, TheKeyboardFollowsTheRegionGraphAndPutsTheCursorOnTheRegionPoin
     {
         uint8_t from, key, to;
     } steps[] = {
-        {0, KEY_UP, 2},     {0, KEY_DOWN, 0},  {0, KEY_RIGHT, 1}, {1, KEY_LEFT, 0},   {1, KEY_RIGHT, 4},
-        {3, KEY_LEFT, 2},   {4, KEY_UP, 5},    {4, KEY_RIGHT, 7}, {6, KEY_DOWN, 7},   {6, KEY_RIGHT, 7},
-        {7, KEY_RIGHT, 9},  {8, KEY_UP, 7},    {9, KEY_DOWN, 10}, {9, KEY_RIGHT, 9},  {10, KEY_LEFT, 11},
-        {10, KEY_DOWN, 11}, {11, KEY_UP, 10},  {11, KEY_RIGHT, 10}, {11, KEY_LEFT, 11}, {5, 0, 5},
+        {0, KEY_UP, 2},     {0, KEY_DOWN, 0}, {0, KEY_RIGHT, 1},   {1, KEY_LEFT, 0},   {1, KEY_RIGHT, 4},
+        {3, KEY_LEFT, 2},   {4, KEY_UP, 5},   {4, KEY_RIGHT, 7},   {6, KEY_DOWN, 7},   {6, KEY_RIGHT, 7},
+        {7, KEY_RIGHT, 9},  {8, KEY_UP, 7},   {9, KEY_DOWN, 10},   {9, KEY_RIGHT, 9},  {10, KEY_LEFT, 11},
+        {10, KEY_DOWN, 11}, {11, KEY_UP, 10}, {11, KEY_RIGHT, 10}, {11, KEY_LEFT, 11}, {5, 0, 5},
     };
     cWindowButton* back = menu.ScreenButton(eMenuScreen_WorldMap, 0);
     for (const auto& step : steps)
@@ -157,7 +157,8 @@ TEST_F(WorldMap, MarkersShowEachStageAndTheLastOnesArePerfect)
 {
     Complete({0, 1, 2, 3, 4, 5, 6, 7, 8});
     const sVector2 nine = RegionPoint(8);
-    const auto expect = [&](int region, std::vector<sMapMarker> wanted) {
+    const auto expect = [&](int region, std::vector<sMapMarker> wanted)
+    {
         const std::vector<sMapMarker> markers = menu.MarkersOf(uint8_t(region));
         ASSERT_EQ(markers.size(), wanted.size()) << "region " << region;
         for (size_t v = 0; v < wanted.size(); ++v)
