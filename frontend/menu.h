@@ -132,7 +132,7 @@ class cMenu final : public IApplication
     void Update() override;      // menu.cpp
     void Draw() override;        // menu_draw.cpp
     void HandleInput() override; // menu_input.cpp
-    void OnChar(uint8_t character) override;
+    void OnChar(uint8_t character) override; // menu_input.cpp
 
     // menu.cpp
     // A button (or none) takes the keyboard focus and, unless disabled, the hovered look.
