@@ -44,7 +44,11 @@ SDL_Window* BoxOwner() {
 }  // namespace
 
 int64_t GetCounter() {
-    if (s_TestClock) return *s_TestClock->counter;
+    if (s_TestClock) {
+        const int64_t now = *s_TestClock->counter;
+        *s_TestClock->counter += s_TestClock->stepPerRead;
+        return now;
+    }
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
@@ -65,11 +69,6 @@ void SleepMilliseconds(uint32_t milliseconds) {
 
 void SetTestClock(const sTestClock* clock) { s_TestClock = clock; }
 
-int LowestCpu(uint64_t mask) {
-    if (mask == 0) return -1;
-    return __builtin_ctzll(mask);
-}
-
 void PinThreadToLowestCpu() {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
@@ -79,7 +78,8 @@ void PinThreadToLowestCpu() {
         cpu_set_t one;
         CPU_ZERO(&one);
         CPU_SET(cpu, &one);
-        if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0) {
+        // A thread pinned already allows only its one CPU: the set to give back is the first one.
+        if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0 && !s_HaveUnpinnedCpus) {
             s_UnpinnedCpus = allowed;
             s_HaveUnpinnedCpus = true;
         }
@@ -119,6 +119,8 @@ bool CreateDirectory(const char* path) {
 }
 
 FILE* OpenFile(const char* path, const char* mode) { return fopen(NativePath(path).c_str(), mode); }
+
+bool SyncFile(FILE* file) { return fflush(file) == 0 && fsync(fileno(file)) == 0; }
 
 void ShowErrorBox(const char* caption, const char* text) {
     std::string line = text;

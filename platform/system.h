@@ -23,22 +23,24 @@ void SleepMilliseconds(uint32_t milliseconds);
 // A stand-in clock for tests: while installed, GetCounter returns *counter,
 // GetCounterFrequency returns frequency, and SleepMilliseconds records the
 // request in *sleptMilliseconds (when not null) and advances *counter by it
-// instead of sleeping. Pass null to go back to the real clock.
+// instead of sleeping. With stepPerRead, every GetCounter moves *counter on by
+// that many ticks after reading it, so loops that wait for time to pass (the
+// screen fade) run through at once. Pass null to go back to the real clock.
 struct sTestClock {
     int64_t* counter;
     int64_t frequency;
     uint64_t* sleptMilliseconds;
+    int64_t stepPerRead = 0;
 };
 void SetTestClock(const sTestClock* clock);
 
 // --- Threads ---------------------------------------------------------------
 // Restricts the calling thread to the lowest CPU it may run on, so the counter
 // is always read on the same core. Threads created afterwards inherit that
-// restriction on Linux; they call UnpinThread to get the full set back.
+// restriction on Linux; they call UnpinThread to get back the set the first
+// pinned thread had before it was pinned (pinning again keeps that set).
 void PinThreadToLowestCpu();
 void UnpinThread();
-// The lowest set bit of a CPU mask as a CPU index, or -1 for an empty mask.
-int LowestCpu(uint64_t mask);
 
 // --- Files -----------------------------------------------------------------
 // The folder per-user data goes under: $APPDATA when set, else
@@ -52,6 +54,9 @@ bool DirectoryExists(const char* path);
 FILE* OpenFile(const char* path, const char* mode);
 // The path with every '\' turned into '/'.
 std::string NativePath(const char* path);
+// Flushes the file's buffers and waits until its contents are on the disk;
+// false when either fails (a full disk shows here at the latest).
+bool SyncFile(FILE* file);
 
 // --- Errors ----------------------------------------------------------------
 // A modal error box (SDL message box, owned by the game window once that is
