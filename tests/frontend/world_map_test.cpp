@@ -244,6 +244,8 @@ TEST_F(WorldMap, OneVeryLongFrameEndsTheAnimationWithTheRegionFullyShown)
     menu.ShowMap(kNoRegion);
     EXPECT_EQ(menu.animatedRegion, kNoRegion);
     EXPECT_TRUE(OverlayShown(0));
+    for (uint32_t i = 0; i < 15; ++i)
+        EXPECT_FALSE(g_Game->GetParticle(i)->IsPlaying());
 }
 
 TEST_F(WorldMap, MissingOverlayPicturesLeaveTheirRegionsWithout)
