@@ -1,7 +1,7 @@
 // The main menu, the options and the world map as the player sees them, drawn headless over the
 // run folder's pictures and fonts. Each frame is written into the build folder as a PNG
 // (build/pictures/menu_*.png) to be looked at; the difficulty screen, its chooser, the exit question
-// and the story panel are drawn too.
+// and the story panel are drawn too, and the map half-way through a capture.
 #include "framework/window_container.h"
 #include "framework/window_message_box.h"
 #include "support/menu_world.h"
@@ -104,6 +104,15 @@ TEST_F(MenuPictures, WorldMapWithSomeRegionsCaptured)
             moreColourful += saturation(captured.At(uint32_t(x), uint32_t(y))) >
                              saturation(fresh.At(uint32_t(x), uint32_t(y))) + 10;
     EXPECT_GT(moreColourful, 100);
+
+    // Region 4 just won: half-way through its capture, its colour and markers fading in under the
+    // game's sparkles.
+    profile.completedMask[0] = 0b1011111;
+    menu.ShowMap(4);
+    menu.UpdateCaptureAnimation(0.9f);
+    // The drawing shows the overlay for the frame after it.
+    world.Renderer().DrawFrame([&] { menu.Draw(); });
+    Frame("map_capture");
 }
 
 } // namespace
