@@ -20,6 +20,14 @@ enum ePowerUpKind : int32_t
     ePowerUpKind_Shield = 8,
 };
 
+// The collected kinds that run for their time (faster marker, the freezes, the shield); the others act
+// at once and their icon only stays a while.
+inline bool IsTimedPowerUp(int32_t kind)
+{
+    return kind != ePowerUpKind_Token && kind != ePowerUpKind_ExtraLife && kind != ePowerUpKind_KillMonster &&
+           kind != ePowerUpKind_ExtraTime;
+}
+
 struct sPowerUp
 {
     int32_t kind = ePowerUpKind_Token; // ePowerUpKind
