@@ -6,6 +6,7 @@
 #include "framework/music_player.h"
 #include "framework/sound_manager.h"
 #include "framework/sprite_registry.h"
+#include "framework/steam.h"
 #include "framework/texture_manager.h"
 #include "framework/timer.h"
 
@@ -25,6 +26,7 @@ cGameWorld::cGameWorld() : previousFolder(std::filesystem::current_path())
     if (!renderer.IsReady())
         return;
     std::filesystem::current_path(DORVEK_RUN_DIR);
+    CreateSteam(nullptr, nullptr);
     g_Input = new cInput(renderer->GetWindow());
     g_Timer = new cTimer();
     g_TextureManager = new cTextureManager();
@@ -53,5 +55,6 @@ cGameWorld::~cGameWorld()
     Delete(g_TextureManager);
     Delete(g_Timer);
     Delete(g_Input);
+    DestroySteam();
     std::filesystem::current_path(previousFolder);
 }

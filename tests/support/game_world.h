@@ -13,7 +13,8 @@ class cGameWorld
 {
   public:
     // The working folder becomes the run folder; the services and g_Game are made; the profile
-    // store holds one fresh profile (Easy), which is current.
+    // store holds one fresh profile (Easy), which is current. g_Steam talks to the statistics client
+    // in place when the world is made (platform::SetStatsClient), "not available" by default.
     cGameWorld();
     ~cGameWorld();
     cGameWorld(const cGameWorld&) = delete;
