@@ -22,12 +22,14 @@
 #include <memory>
 #include <vector>
 
+class cCatapult;
 class cEnemyTower;
 class cGpuTexture;
 class cLevelLoader;
 class cSprite;
 class cWindowButton;
 class cWindowContainer;
+struct sCaptureSummary;
 struct sLevelDesc;
 
 enum eGameScreen : uint8_t
@@ -57,6 +59,11 @@ enum eResultRow : uint8_t
 };
 constexpr int kResultRowCount = 9;
 extern const char* const g_ResultLabels[kResultRowCount];
+
+// The field at every stage start, closed: the rectangle (41, 35)-(980, 624).
+constexpr sVector2 kFieldCorners[5] = {{41, 35}, {980, 35}, {980, 624}, {41, 624}, {41, 35}};
+// Its pixels: x 41-979, y 35-623.
+constexpr uint32_t kFieldPixelCount = 939 * 589;
 
 constexpr int kPopupCapacity = 100;
 constexpr int kSparkleCount = 100;
@@ -126,8 +133,10 @@ class cGame final : public IApplication, public IMarkerField
     // achievements.cpp
     void OnAchievementUnlocked(uint8_t index);
 
-    // game_screens.cpp
+    // game_screens.cpp. OpenScreen makes the game modal with the screen shown and its first button
+    // focused, in the hovered look.
     void BuildScreens();
+    void OpenScreen(eGameScreen screen);
     void OpenPauseMenu();
     void ClosePauseMenu();
     void CloseMonsterInfo();
@@ -210,6 +219,27 @@ class cGame final : public IApplication, public IMarkerField
     uint8_t tutorialHintShown = 0;
     std::unique_ptr<cAchievements> achievementTracker;
     uint8_t towerCount = 0;
+
+  private:
+    // game.cpp: the constructor's sprites and textures after the marker's.
+    void MakeFixedSprites();
+    // stage_start.cpp
+    void UnloadLevel();
+    void CreateObjectEntities();
+    void PairTriggerWithCatapult(cSprite* trigger);
+    void PlayNewGameTrack();
+    // capture.cpp: the steps of CaptureArea.
+    void ScoreCapturedArea(float area, sCaptureSummary& summary);
+    void CollectCapturedPowerUps(const std::vector<sVector2>& captured, sCaptureSummary& summary);
+    void CatchCapturedEntities(const std::vector<sVector2>& captured, sCaptureSummary& summary);
+    void ArmCapturedTriggers(const std::vector<sVector2>& captured, sCaptureSummary& summary);
+    void CatchCutOffTroopers(sCaptureSummary& summary);
+    void FlashCapturedArea(const std::vector<sVector2>& captured);
+    void EndCapture();
+    bool IsStageWon() const;
+    // The catapult paired with a trigger, or null.
+    cCatapult* CatapultOf(const cSprite* trigger) const;
+    bool IsTargeted(const cEnemyTower* tower) const;
 };
 
 extern cGame* g_Game;

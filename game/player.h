@@ -59,8 +59,11 @@ class cPlayer
     uint32_t GetLinePointCount() const { return lineCount + 1; }
     void SetPosition(const sVector2& point);
     void CancelLine();
+    // Ends the line on the wall it meets (capturing) or drops it; false while it meets none.
     bool CloseLine();
+    // One frame of movement over the frame timer's delta.
     void Update();
+    void Update(float dt);
 
     int32_t lives = 0;
     uint32_t score = 0;     // points of the level being played
@@ -81,5 +84,24 @@ class cPlayer
     uint8_t drawing = 0;
 
   private:
+    // What a move along the wall does: leaves it for the field, glides along an edge, or would pass
+    // the end of the edge.
+    enum class eWallMove
+    {
+        Enter,
+        Glide,
+        Overshoot,
+    };
+
+    bool CrossesOwnLine(const sVector2& ahead) const;
+    // False when the move ends in an impassable zone even one pixel on; else `step` and `next` may
+    // have been shortened to that pixel.
+    bool LeavesImpassableZones(const sVector2& d, bool following, float& step, sVector2& next);
+    eWallMove MeetWall(const sVector2& ahead, const sVector2& next) const;
+    // While drawing: the corner or reversal of a new direction, then ExtendLine. False: no move.
+    bool ContinueLine(const sVector2& s, const sVector2& d, const sVector2& next);
+    // The live point to `next`, closing or dropping the line where it meets the wall. False: no move.
+    bool ExtendLine(const sVector2& next);
+
     IMarkerField& field;
 };

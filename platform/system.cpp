@@ -44,7 +44,11 @@ SDL_Window* BoxOwner() {
 }  // namespace
 
 int64_t GetCounter() {
-    if (s_TestClock) return *s_TestClock->counter;
+    if (s_TestClock) {
+        const int64_t now = *s_TestClock->counter;
+        *s_TestClock->counter += s_TestClock->stepPerRead;
+        return now;
+    }
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
@@ -119,6 +123,8 @@ bool CreateDirectory(const char* path) {
 }
 
 FILE* OpenFile(const char* path, const char* mode) { return fopen(NativePath(path).c_str(), mode); }
+
+bool SyncFile(FILE* file) { return fflush(file) == 0 && fsync(fileno(file)) == 0; }
 
 void ShowErrorBox(const char* caption, const char* text) {
     std::string line = text;

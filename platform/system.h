@@ -23,11 +23,14 @@ void SleepMilliseconds(uint32_t milliseconds);
 // A stand-in clock for tests: while installed, GetCounter returns *counter,
 // GetCounterFrequency returns frequency, and SleepMilliseconds records the
 // request in *sleptMilliseconds (when not null) and advances *counter by it
-// instead of sleeping. Pass null to go back to the real clock.
+// instead of sleeping. With stepPerRead, every GetCounter moves *counter on by
+// that many ticks after reading it, so loops that wait for time to pass (the
+// screen fade) run through at once. Pass null to go back to the real clock.
 struct sTestClock {
     int64_t* counter;
     int64_t frequency;
     uint64_t* sleptMilliseconds;
+    int64_t stepPerRead = 0;
 };
 void SetTestClock(const sTestClock* clock);
 
@@ -52,6 +55,9 @@ bool DirectoryExists(const char* path);
 FILE* OpenFile(const char* path, const char* mode);
 // The path with every '\' turned into '/'.
 std::string NativePath(const char* path);
+// Flushes the file's buffers and waits until its contents are on the disk;
+// false when either fails (a full disk shows here at the latest).
+bool SyncFile(FILE* file);
 
 // --- Errors ----------------------------------------------------------------
 // A modal error box (SDL message box, owned by the game window once that is

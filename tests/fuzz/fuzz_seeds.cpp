@@ -1,13 +1,15 @@
 // Writes the seed corpora of the fuzz targets into the folder given: image/,
-// wav/ and language/, one small file of each layout the reader accepts, so
+// wav/, language/ and save/, one small file of each layout the reader accepts, so
 // that fuzzing starts inside the formats rather than at their magic numbers.
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "game/profile_store.h"
 #include "support/file_bytes.h"
 #include "support/little_endian.h"
 #include "support/picture_bytes.h"
@@ -89,6 +91,23 @@ void WriteLanguageSeeds(const std::filesystem::path& folder)
                              u"Empty\t\r\nstoryText0\tA \xD83D\xDE00 and a lone \xD800.\nLast\tline"));
 }
 
+// A save file of two profiles with progress, written by the store itself.
+void WriteSaveSeeds(const std::filesystem::path& folder)
+{
+    cProfileStore store;
+    store.profiles.resize(2);
+    std::memcpy(store.profiles[0].name, "First", 5);
+    store.profiles[1].accountId = 76561197960287930ull;
+    store.profiles[1].difficulty = 2;
+    store.profiles[1].bestScore[2][4] = 12345;
+    store.profiles[1].totalScore[2] = 12345;
+    store.profiles[1].carriedLives[2] = 3;
+    store.profiles[1].achievements[3] = 0x4A;
+    store.selected = 1;
+    store.musicVolume = 40;
+    WriteFileBytes(folder / "two_profiles.dat", store.WriteStore());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,10 +118,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    for (const char* reader : {"image", "wav", "language"})
+    for (const char* reader : {"image", "wav", "language", "save"})
         std::filesystem::create_directories(folder / reader);
     WriteImageSeeds(folder / "image");
     WriteWavSeeds(folder / "wav");
     WriteLanguageSeeds(folder / "language");
+    WriteSaveSeeds(folder / "save");
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "support/game_world.h"
 
+#include "framework/application.h"
 #include "framework/font_manager.h"
 #include "framework/input.h"
 #include "framework/language.h"
@@ -54,6 +55,9 @@ cGameWorld::cGameWorld() : previousFolder(std::filesystem::current_path())
 
 cGameWorld::~cGameWorld()
 {
+    // A stage start made the game current; nothing may reach it once it is gone.
+    if (g_CurrentApp == g_Game)
+        g_CurrentApp = nullptr;
     Delete(g_Game);
     g_CurrentProfile = nullptr;
     g_ProfileStore = cProfileStore();

@@ -1,0 +1,468 @@
+// The game's modal screens: how they are built, their keyboard links, the pause and monster-info
+// screens, and where their buttons lead.
+
+#include "framework/application.h"
+#include "framework/save_folder.h"
+#include "framework/sprite.h"
+#include "framework/texture_manager.h"
+#include "framework/window_button.h"
+#include "framework/window_container.h"
+#include "game/menu_link.h"
+#include "game/profile_store.h"
+#include "framework/renderer.h"
+#include "support/file_bytes.h"
+#include "support/game_world.h"
+#include "support/instant_fades.h"
+#include "support/png_writer.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// What the game asked of the menu.
+struct sMenuCalls
+{
+    int mainMenu = 0;
+    int map = 0;
+    uint8_t mapRegion = 255;
+    int finalWin = 0;
+    int newGame = 0;
+};
+sMenuCalls s_Calls;
+
+class cStandInMenu final : public IApplication
+{
+  public:
+    void Update() override {}
+    void Draw() override {}
+    void HandleInput() override {}
+    void OnChar(uint8_t) override {}
+};
+
+class GameScreensTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(world.IsReady());
+        s_Calls = {};
+        g_MenuLink.menu = &menu;
+        g_MenuLink.showMainMenu = [] { ++s_Calls.mainMenu; };
+        g_MenuLink.showMap = [](uint8_t region) {
+            ++s_Calls.map;
+            s_Calls.mapRegion = region;
+        };
+        g_MenuLink.showFinalWin = [] { ++s_Calls.finalWin; };
+        g_MenuLink.startNewGame = [] { ++s_Calls.newGame; };
+        g_CurrentApp = &Game();
+    }
+    void TearDown() override
+    {
+        g_MenuLink = sMenuLink();
+        g_CurrentApp = nullptr;
+    }
+
+    cGame& Game() { return world.Game(); }
+    cWindowContainer& Screen(int screen) { return *Game().screens[screen]; }
+    cWindowButton* Button(int screen, size_t index)
+    {
+        return static_cast<cWindowButton*>(Screen(screen).GetChild(index));
+    }
+    bool Visible(int screen) { return !(Screen(screen).flags & kWindowHidden); }
+    // A click on the button as the player makes it, through its screen. The tutorial panel's
+    // buttons wait on one another at (0, 0) until the script places them, so they are clicked alone.
+    void Press(int screen, size_t index)
+    {
+        cWindowButton* button = Button(screen, index);
+        if (screen == eGameScreen_Tutorial)
+            button->Click();
+        else
+            ASSERT_EQ(Screen(screen).HitTest(int(button->GetX()) + 1, int(button->GetY()) + 1, 1), button);
+    }
+    // Level and stage as a stage start would leave them, on the profile's difficulty.
+    void Playing(uint8_t level, uint8_t stage, uint8_t difficulty = 0)
+    {
+        Game().levelNumber = level;
+        Game().stageNumber = stage;
+        g_CurrentProfile->difficulty = difficulty;
+    }
+
+    cGameWorld world;
+    cInstantFades fades;
+    cStandInMenu menu;
+};
+
+// --- Building -------------------------------------------------------------
+
+TEST_F(GameScreensTest, ButtonsSitWhereTheirScreensPicturesShowThem)
+{
+    struct sPlace
+    {
+        int screen;
+        size_t index;
+        int x, y, width, height;
+    };
+    const std::vector<sPlace> places = {
+        {0, 0, 430, 283, 174, 36}, {0, 1, 436, 318, 165, 36},  {0, 2, 428, 353, 175, 36},
+        {1, 0, 295, 467, 158, 39}, {2, 0, 308, 357, 165, 64},  {2, 1, 473, 369, 206, 40},
+        {3, 0, 308, 357, 165, 64}, {3, 1, 473, 369, 206, 40},  {4, 0, 0, 0, 67, 30},
+        {4, 1, 0, 0, 87, 30},      {4, 2, 0, 0, 87, 30},       {5, 0, 310, 335, 145, 127},
+        {5, 1, 558, 336, 145, 127}, {6, 0, 647, 459, 64, 64},
+    };
+    for (const sPlace& p : places)
+    {
+        SCOPED_TRACE(testing::Message() << "screen " << p.screen << ", button " << p.index);
+        cWindowButton* button = Button(p.screen, p.index);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetX(), float(p.x));
+        EXPECT_EQ(button->GetY(), float(p.y));
+        EXPECT_EQ(button->GetWidth(), p.width);
+        EXPECT_EQ(button->GetHeight(), p.height);
+        EXPECT_NE(button->callback, nullptr);
+    }
+    const size_t buttons[kGameScreenCount] = {3, 1, 2, 2, 3, 2, 1};
+    const size_t sprites[kGameScreenCount] = {1, 2, 1, 1, 1, 0, 9};
+    for (int s = 0; s < kGameScreenCount; ++s)
+    {
+        SCOPED_TRACE(testing::Message() << "screen " << s);
+        EXPECT_EQ(Screen(s).GetChildCount(), buttons[s]);
+        EXPECT_EQ(Screen(s).GetSpriteCount(), sprites[s]);
+        EXPECT_EQ(Visible(s), s > eGameScreen_TimeUp);
+    }
+    EXPECT_EQ(Game().tutorialNextButton, Button(4, 0));
+    EXPECT_EQ(Game().tutorialPlayButton, Button(4, 1));
+    EXPECT_EQ(Game().tutorialMenuButton, Button(4, 2));
+}
+
+TEST_F(GameScreensTest, PicturesAndPortraitsAreCentredAndTheAnimatedPortraitsPlayHidden)
+{
+    EXPECT_EQ(Game().perfectPicture->position.x, 345);
+    EXPECT_EQ(Game().perfectPicture->position.y, 165);
+    EXPECT_EQ(Game().monsterInfoPicture->position.x, 512);
+    EXPECT_EQ(Game().monsterInfoPicture->position.y, 320);
+    EXPECT_EQ(Game().monsterInfoFrame->position.x, 680);
+    EXPECT_EQ(Game().monsterInfoFrame->position.y, 225);
+    const bool animated[7] = {false, true, true, true, false, true, true};
+    for (int page = 0; page < 7; ++page)
+    {
+        SCOPED_TRACE(testing::Message() << "portrait " << page);
+        const cSprite& portrait = *Game().monsterPortraits[page];
+        EXPECT_EQ(portrait.position.x, 680);
+        EXPECT_EQ(portrait.position.y, 225);
+        EXPECT_TRUE(portrait.flags & SPRITE_HIDDEN);
+        EXPECT_EQ(portrait.IsPlaying(), animated[page]);
+    }
+}
+
+TEST_F(GameScreensTest, KeyboardLinksMoveBetweenTheButtonsOfAScreen)
+{
+    struct sLink
+    {
+        int screen;
+        size_t from;
+        int direction;
+        int to; // -1: no neighbour
+    };
+    const std::vector<sLink> links = {
+        // The pause screen wraps both ways.
+        {0, 0, kDown, 1}, {0, 1, kDown, 2}, {0, 2, kDown, 0}, {0, 0, kUp, 2}, {0, 2, kUp, 1}, {0, 1, kUp, 0},
+        {0, 0, kLeft, -1}, {0, 0, kRight, -1},
+        // Every arrow on a loss screen moves to the other button.
+        {2, 0, kUp, 1}, {2, 0, kDown, 1}, {2, 0, kLeft, 1}, {2, 0, kRight, 1},
+        {2, 1, kUp, 0}, {2, 1, kDown, 0}, {2, 1, kLeft, 0}, {2, 1, kRight, 0},
+        {3, 0, kRight, 1}, {3, 1, kUp, 0},
+        {5, 0, kRight, 1}, {5, 1, kLeft, 0}, {5, 0, kDown, -1},
+        // The tutorial panel's buttons cannot be reached by the arrows.
+        {4, 0, kRight, -1}, {4, 1, kLeft, -1}, {4, 2, kRight, -1},
+        {1, 0, kDown, -1}, {6, 0, kUp, -1},
+    };
+    for (const sLink& l : links)
+    {
+        SCOPED_TRACE(testing::Message() << "screen " << l.screen << ", button " << l.from << ", direction "
+                                        << l.direction);
+        cWindowButton* expected = l.to < 0 ? nullptr : Button(l.screen, size_t(l.to));
+        EXPECT_EQ(Button(l.screen, l.from)->GetNeighbour(l.direction), expected);
+    }
+}
+
+// Every screen over a stage as the player sees it, with no button and with each button hovered,
+// written to the build folder to be looked at: a hovered picture lands on the place its screen
+// shows for it, and the control choice shows nothing of its own until hovered.
+TEST_F(GameScreensTest, HoveredButtonsLightUpTheirOwnPlaceOnTheirScreen)
+{
+    const std::filesystem::path folder = std::filesystem::path(DORVEK_RUN_DIR).parent_path() / "screens";
+    std::filesystem::create_directories(folder);
+    cSprite stage;
+    stage.texture = g_TextureManager->GetTexture("level05_1.tga");
+    stage.frameWidth = 1024;
+    stage.frameHeight = 768;
+    stage.position = {512, 384};
+    stage.CreateDeviceObjects();
+    Game().ShowMonsterInfo(5);
+    Game().tutorialPicture->flags |= SPRITE_HIDDEN;
+    const auto draw = [&](int screen) {
+        return world.Renderer().DrawFrame([&] {
+            world.Renderer()->DrawSprite(stage);
+            Screen(screen).Draw();
+        });
+    };
+    for (int s = 0; s < kGameScreenCount; ++s)
+    {
+        if (s == eGameScreen_Tutorial)
+            continue; // the script places its buttons and picture
+        SCOPED_TRACE(testing::Message() << "screen " << s);
+        Screen(s).flags &= ~kWindowHidden;
+        for (size_t i = 0; i < Screen(s).GetChildCount(); ++i)
+            Button(s, i)->SetState(kButtonNormal);
+        const sGpuPixels resting = draw(s);
+        WritePng((folder / ("screen" + std::to_string(s) + ".png")).c_str(), resting);
+        for (size_t i = 0; i < Screen(s).GetChildCount(); ++i)
+        {
+            cWindowButton* button = Button(s, i);
+            button->SetState(kButtonHovered);
+            const sGpuPixels hovered = draw(s);
+            button->SetState(kButtonNormal);
+            WritePng((folder / ("screen" + std::to_string(s) + "_hover" + std::to_string(i) + ".png")).c_str(),
+                     hovered);
+            int inside = 0;
+            int outside = 0;
+            for (uint32_t y = 0; y < 768; ++y)
+            {
+                for (uint32_t x = 0; x < 1024; ++x)
+                {
+                    if (resting.At(x, y) == hovered.At(x, y))
+                        continue;
+                    const bool in = x >= button->GetX() && x < button->GetX() + button->GetWidth() &&
+                                    y >= button->GetY() && y < button->GetY() + button->GetHeight();
+                    ++(in ? inside : outside);
+                }
+            }
+            EXPECT_GT(inside, button->GetWidth() * button->GetHeight() / 20) << "button " << i;
+            EXPECT_EQ(outside, 0) << "button " << i;
+        }
+    }
+    // Without the control choice's buttons its screen looks the same: they show nothing at rest.
+    const sGpuPixels withButtons = draw(eGameScreen_ControlChoice);
+    Button(5, 0)->flags |= kWindowHidden;
+    Button(5, 1)->flags |= kWindowHidden;
+    EXPECT_EQ(draw(eGameScreen_ControlChoice).pixels, withButtons.pixels);
+}
+
+// --- The pause screen -----------------------------------------------------
+
+TEST_F(GameScreensTest, PauseOpensOnResumeAndResumeClosesIt)
+{
+    Game().modal = 0;
+    Game().OpenPauseMenu();
+    EXPECT_EQ(Game().modal, 1);
+    EXPECT_TRUE(Visible(0));
+    EXPECT_EQ(Game().focusedButton, Button(0, 0));
+    EXPECT_EQ(Button(0, 0)->GetState(), kButtonHovered);
+
+    Game().mouseReleaseLatch = 0;
+    Press(0, 0);
+    EXPECT_EQ(Game().modal, 0);
+    EXPECT_EQ(Game().mouseReleaseLatch, 1);
+    EXPECT_FALSE(Visible(0));
+    EXPECT_EQ(Game().focusedButton, nullptr);
+    EXPECT_EQ(Button(0, 0)->GetState(), kButtonNormal);
+    EXPECT_EQ(g_CurrentApp, &Game());
+}
+
+// --- Monster information --------------------------------------------------
+
+TEST_F(GameScreensTest, TheStageChoosesTheMonsterPageOfARegionNotYetCompleted)
+{
+    struct sCase
+    {
+        uint8_t level, stage;
+        uint32_t completed; // completedMask of the difficulty
+        uint8_t page;       // 255: none
+    };
+    constexpr uint32_t kLevel7 = 1u << 6;
+    constexpr uint32_t kLevel8 = 1u << 7;
+    const std::vector<sCase> cases = {
+        {1, 1, 0, 0},       {1, 1, 1, 255},           {4, 1, 0, 2},       {5, 1, 0, 3},    {5, 2, 0, 255},
+        {8, 1, 0, 4},       {8, 1, kLevel7, 4},       {8, 1, kLevel8, 255},
+        {7, 1, 0, 5},       {7, 1, kLevel8, 255},     {7, 2, 0, 255},     {8, 2, 0, 5},    {8, 2, kLevel7, 255},
+        {12, 1, 0, 6},      {2, 1, 0, 255},           {3, 1, 0, 255},     {6, 1, 0, 255},  {9, 1, 0, 255},
+        {10, 1, 0, 255},    {11, 1, 0, 255},          {9, 3, 0, 255},     {0, 1, 0, 255},  {254, 1, 0, 255},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "level " << int(c.level) << ", stage " << int(c.stage) << ", completed "
+                                        << c.completed);
+        Playing(c.level, c.stage, 2);
+        g_CurrentProfile->completedMask[2] = c.completed;
+        g_CurrentProfile->completedMask[0] = ~c.completed; // another difficulty's progress counts for nothing
+        Game().modal = 0;
+        Screen(6).flags |= kWindowHidden;
+        Game().ShowMonsterInfo(255);
+
+        EXPECT_EQ(Game().scriptPage, c.page);
+        EXPECT_EQ(Game().modal, c.page != 255);
+        EXPECT_EQ(Visible(6), c.page != 255);
+        if (c.page != 255)
+        {
+            EXPECT_EQ(Game().focusedButton, Button(6, 0));
+            EXPECT_EQ(Button(6, 0)->GetState(), kButtonHovered);
+            Game().CloseMonsterInfo();
+        }
+    }
+}
+
+TEST_F(GameScreensTest, EachPageShowsItsBandOfItsPictureAndItsPortrait)
+{
+    for (uint8_t page = 0; page < 7; ++page)
+    {
+        SCOPED_TRACE(testing::Message() << "page " << int(page));
+        Game().ShowMonsterInfo(page);
+        const std::string picture = "monster_info_0" + std::to_string(page / 3 + 1) + ".tga";
+        EXPECT_EQ(Game().monsterInfoPicture->texture, g_TextureManager->GetTexture(picture.c_str()));
+        EXPECT_EQ(Game().monsterInfoPicture->sourceY, 306.0f * (page % 3));
+        EXPECT_EQ(Game().monsterInfoPicture->sourceX, 0.0f);
+        for (int p = 0; p < 7; ++p)
+            EXPECT_EQ(!(Game().monsterPortraits[p]->flags & SPRITE_HIDDEN), p == page) << "portrait " << p;
+        Game().CloseMonsterInfo();
+    }
+}
+
+TEST_F(GameScreensTest, TheTowerPageLeadsToTheGreenDragonsAndThatOneCloses)
+{
+    Playing(1, 1);
+    Game().ShowMonsterInfo(255);
+    ASSERT_EQ(Game().scriptPage, 0);
+
+    Press(6, 0);
+    EXPECT_EQ(Game().scriptPage, 1);
+    EXPECT_TRUE(Visible(6));
+    EXPECT_FALSE(Game().monsterPortraits[1]->flags & SPRITE_HIDDEN);
+    EXPECT_TRUE(Game().monsterPortraits[0]->flags & SPRITE_HIDDEN);
+
+    Game().mouseReleaseLatch = 0;
+    Press(6, 0);
+    EXPECT_EQ(Game().scriptPage, 1);
+    EXPECT_FALSE(Visible(6));
+    EXPECT_EQ(Game().modal, 0);
+    EXPECT_EQ(Game().mouseReleaseLatch, 1);
+    EXPECT_EQ(Game().focusedButton, nullptr);
+    for (cSprite* portrait : Game().monsterPortraits)
+        EXPECT_TRUE(portrait->flags & SPRITE_HIDDEN);
+}
+
+// --- Out to the menu ------------------------------------------------------
+
+TEST_F(GameScreensTest, QuitGoesToTheMainMenuFromThePauseAndLossScreensAndTheTutorial)
+{
+    struct sQuit
+    {
+        int screen;
+        size_t index;
+    };
+    for (const sQuit& q : {sQuit{0, 2}, sQuit{2, 1}, sQuit{3, 1}, sQuit{4, 2}})
+    {
+        SCOPED_TRACE(testing::Message() << "screen " << q.screen);
+        g_CurrentApp = &Game();
+        s_Calls = {};
+        Screen(q.screen).flags &= ~kWindowHidden;
+        Press(q.screen, q.index);
+        EXPECT_EQ(s_Calls.mainMenu, 1);
+        EXPECT_EQ(g_CurrentApp, &menu);
+        EXPECT_EQ(Button(q.screen, q.index)->GetState(), kButtonNormal);
+    }
+    // The tutorial's menu button also takes its panel away.
+    EXPECT_FALSE(Visible(4));
+}
+
+TEST_F(GameScreensTest, ContinueAfterARegionsLastStageShowsTheMapOrOnceTheEnding)
+{
+    struct sCase
+    {
+        uint8_t level, stage, finalSeen;
+        int map;          // calls of the map ...
+        uint8_t region;   // ... at this region
+        int finalWin;
+    };
+    const std::vector<sCase> cases = {
+        {1, 1, 0, 1, 0, 0},   {5, 2, 0, 1, 4, 0},    {9, 3, 0, 1, 8, 0},
+        {12, 1, 0, 0, 255, 1}, {12, 1, 1, 1, 11, 0},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "level " << int(c.level) << ", final seen " << int(c.finalSeen));
+        g_CurrentApp = &Game();
+        s_Calls = {};
+        Playing(c.level, c.stage, 1);
+        g_CurrentProfile->finalSeen[1] = c.finalSeen;
+        g_CurrentProfile->finalSeen[0] = 1 - c.finalSeen; // another difficulty's ending counts for nothing
+        Game().OpenScreen(eGameScreen_Won);
+        Press(1, 0);
+        EXPECT_EQ(s_Calls.map, c.map);
+        EXPECT_EQ(s_Calls.mapRegion, c.region);
+        EXPECT_EQ(s_Calls.finalWin, c.finalWin);
+        EXPECT_EQ(s_Calls.mainMenu, 0);
+        EXPECT_EQ(g_CurrentApp, &menu);
+    }
+}
+
+TEST_F(GameScreensTest, ContinueAfterABonusLevelIsQuittingToTheMenu)
+{
+    Playing(254, 2);
+    Game().OpenScreen(eGameScreen_Won);
+    Press(1, 0);
+    EXPECT_EQ(s_Calls.mainMenu, 1);
+    EXPECT_EQ(s_Calls.map, 0);
+    EXPECT_EQ(g_CurrentApp, &menu);
+}
+
+TEST_F(GameScreensTest, WithoutTheMenuLinkedTheGameStaysCurrent)
+{
+    g_MenuLink = sMenuLink();
+    Game().OpenPauseMenu();
+    Press(0, 2);
+    EXPECT_EQ(g_CurrentApp, &Game());
+}
+
+TEST_F(GameScreensTest, TheTutorialsPlayButtonMarksTheTutorialOfferedSavesAndStartsANewGame)
+{
+    cTempFolder saveFolder("screens_save");
+    std::strcpy(g_SaveFolder, saveFolder.Path().c_str());
+    g_CurrentProfile->flags = 0;
+    Press(4, 1);
+    g_SaveFolder[0] = '\0';
+
+    EXPECT_EQ(g_CurrentProfile->flags, 1);
+    EXPECT_EQ(ReadFileBytes((saveFolder.Path() / "gamedata.dat").string()).at(9 + 312), 1);
+    EXPECT_EQ(s_Calls.newGame, 1);
+    EXPECT_FALSE(Visible(4));
+}
+
+TEST_F(GameScreensTest, TheTutorialsNextButtonClosesThePanel)
+{
+    Game().modal = 1;
+    Game().mouseReleaseLatch = 0;
+    Press(4, 0);
+    EXPECT_FALSE(Visible(4));
+    EXPECT_EQ(Game().modal, 0);
+    EXPECT_EQ(Game().mouseReleaseLatch, 1);
+}
+
+TEST_F(GameScreensTest, AControlChoiceClosesTheChoice)
+{
+    for (size_t choice : {0u, 1u})
+    {
+        Screen(5).flags &= ~kWindowHidden;
+        Press(5, choice);
+        EXPECT_FALSE(Visible(5));
+        EXPECT_EQ(Button(5, choice)->GetState(), kButtonNormal);
+    }
+}
+
+} // namespace
