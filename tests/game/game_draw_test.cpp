@@ -127,10 +127,10 @@ TEST_F(GameDrawTest, HudTextsChangeOnlyInTheirOwnPlaces)
         const int32_t lives = game.player->lives;
         text.change(game);
         const sGpuPixels after = Frame("game_draw_hud_changed");
-        EXPECT_GT(Differences(before, after, text.x - 60, text.y - 16, text.x + 60, text.y + 16), 20) << text.what;
-        EXPECT_EQ(Differences(before, after, 0, 0, 1024, 768),
-                  Differences(before, after, text.x - 60, text.y - 16, text.x + 60, text.y + 16))
-            << text.what << " changed something elsewhere";
+        // Centred texts sit on their point, the stage and the lives hang below it.
+        const int near = Differences(before, after, text.x - 60, text.y - 16, text.x + 60, text.y + 32);
+        EXPECT_GT(near, 20) << text.what;
+        EXPECT_EQ(Differences(before, after, 0, 0, 1024, 768), near) << text.what << " changed something elsewhere";
         game.capturedTargetPixels = captured;
         game.timeLeft = clock;
         game.player->score = score;

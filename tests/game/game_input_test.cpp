@@ -14,7 +14,6 @@
 namespace
 {
 
-const sVector2 kField[] = {{41, 35}, {980, 35}, {980, 624}, {41, 624}, {41, 35}};
 
 class GameInputTest : public ::testing::Test
 {
@@ -23,7 +22,7 @@ class GameInputTest : public ::testing::Test
     {
         ASSERT_TRUE(world.IsReady());
         driver = std::make_unique<cFrameDriver>();
-        game.fieldPoints.assign(std::begin(kField), std::end(kField));
+        game.fieldPoints.assign(std::begin(kFieldCorners), std::end(kFieldCorners));
         game.modal = 0;
         PlaceMarker({512, 624});
         g_CurrentApp = &game;

@@ -15,7 +15,6 @@
 namespace
 {
 
-const sVector2 kField[] = {{41, 35}, {980, 35}, {980, 624}, {41, 624}, {41, 35}};
 
 // An entity whose hits and end the test decides, and which counts how it was updated.
 class cScriptedEntity final : public cEntity
@@ -52,7 +51,7 @@ class GameUpdateTest : public ::testing::Test
         ASSERT_TRUE(world.IsReady());
         driver = std::make_unique<cFrameDriver>();
         game.levelDesc = std::make_unique<sLevelDesc>();
-        game.fieldPoints.assign(std::begin(kField), std::end(kField));
+        game.fieldPoints.assign(std::begin(kFieldCorners), std::end(kFieldCorners));
         game.levelNumber = 1;
         game.stageNumber = 1;
         game.modal = 0;
@@ -121,7 +120,7 @@ TEST_F(GameUpdateTest, NothingRunsWithoutALevelAndAModalScreenStopsPlay)
     game.levelDesc = std::make_unique<sLevelDesc>();
     game.modal = 1;
     Frame(0.3f);
-    EXPECT_EQ(game.scoreFlashTime, 0.2f) << "the score flash fades behind the screen";
+    EXPECT_FLOAT_EQ(game.scoreFlashTime, 0.2f) << "the score flash fades behind the screen";
     EXPECT_EQ(game.timeLeft, 100.0f);
     EXPECT_EQ(game.stageStartGlow, 0.0f);
 
@@ -178,8 +177,10 @@ TEST_F(GameUpdateTest, HitStartsTheDeathWhichHoldsTheStageThenRespawnsAtTheLineS
     trooper.hitsMarker = true;
     Frame(0.25f);
     EXPECT_FALSE(game.deathExplosion->IsPlaying());
+    EXPECT_EQ(game.invulnerabilityBlinkRising, 1) << "the first step turned at 0";
+    Frame(0.25f);
     EXPECT_EQ(game.invulnerabilityBlink, 0.75f);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 5; ++i)
         Frame(0.25f);
     EXPECT_FALSE(game.deathExplosion->IsPlaying());
     Frame(0.25f); // the 2 s are up

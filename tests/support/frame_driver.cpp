@@ -11,7 +11,6 @@
 namespace
 {
 
-constexpr int64_t kTicksPerSecond = 1000000;
 constexpr uint32_t kScancodeCount = 512;
 
 platform::sTestClock g_Clock;
@@ -28,7 +27,9 @@ uint32_t ScancodeOf(uint8_t code)
 
 cFrameDriver::cFrameDriver()
 {
-    g_Clock = {&counter, kTicksPerSecond, nullptr};
+    // The timer took the counter's rate when it was made; the stand-in ticks at the same rate.
+    frequency = platform::GetCounterFrequency();
+    g_Clock = {&counter, frequency, nullptr};
     platform::SetTestClock(&g_Clock);
     g_Timer->Reset();
     SimulateFocusForTests(*g_Renderer->GetWindow(), true);
@@ -73,7 +74,7 @@ void cFrameDriver::Cursor(int x, int y)
 
 void cFrameDriver::Advance(float seconds)
 {
-    counter += int64_t(double(seconds) * kTicksPerSecond + 0.5);
+    counter += int64_t(double(seconds) * double(frequency) + 0.5);
     g_Timer->Update();
 }
 

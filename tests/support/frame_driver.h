@@ -31,6 +31,7 @@ class cFrameDriver
 
   private:
     int64_t counter = 0;
+    int64_t frequency = 0;
     uint8_t heldKeys[256] = {};
     uint8_t heldButtons[8] = {};
 };
