@@ -2,6 +2,7 @@
 
 #include "framework/application.h"
 #include "framework/input.h"
+#include "framework/main_loop.h"
 #include "framework/renderer.h"
 #include "framework/timer.h"
 #include "platform/input.h"
@@ -72,10 +73,21 @@ void cFrameDriver::Cursor(int x, int y)
     g_Input->Update();
 }
 
-void cFrameDriver::Advance(float seconds)
+void cFrameDriver::Tick(float seconds)
 {
     counter += int64_t(double(seconds) * double(frequency) + 0.5);
+}
+
+void cFrameDriver::Advance(float seconds)
+{
+    Tick(seconds);
     g_Timer->Update();
+}
+
+void cFrameDriver::LoopFrame(float seconds)
+{
+    Tick(seconds);
+    RunFrame();
 }
 
 void cFrameDriver::Input(float seconds)

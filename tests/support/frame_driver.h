@@ -28,8 +28,13 @@ class cFrameDriver
     void Frame(float seconds = 1.0f / 60);
     // Only the timer, for a screen's Update or Draw called by the test.
     void Advance(float seconds);
+    // One whole turn of the main loop's frame (timer, input, HandleInput, Update, Draw, present), taking
+    // `seconds`.
+    void LoopFrame(float seconds = 1.0f / 60);
 
   private:
+    void Tick(float seconds);
+
     int64_t counter = 0;
     int64_t frequency = 0;
     uint8_t heldKeys[256] = {};
