@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <fstream>
 
 #include "framework/attenuation.h"
@@ -86,7 +85,7 @@ bool cMusicPlayer::ReadQueuedFile()
     if (!file)
         return false;
     const std::streamoff length = file.tellg();
-    if (length <= 0 || length > INT32_MAX)
+    if (length <= 0 || uint64_t(length) > kMaxFileBytes)
         return false;
 
     // The current stream reads this memory, which is about to be overwritten

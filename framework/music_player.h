@@ -33,6 +33,8 @@ class cMusicPlayer
   public:
     static constexpr uint32_t kHalfBytes = 2 * 1024 * 1024;
     static constexpr uint32_t kBufferBytes = 2 * kHalfBytes;
+    // Tracks are a few megabytes; a larger file is refused unread, as a missing one is.
+    static constexpr uint64_t kMaxFileBytes = 64ull << 20;
 
     // Plays through the sound manager's device.
     cMusicPlayer();

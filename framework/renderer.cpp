@@ -42,15 +42,17 @@ sSize FitHeight(uint32_t height, float aspect)
 
 } // namespace
 
-sSize WindowedBackBuffer(sSize desktop, sSize frame, sSize design)
+sSize WindowedBackBuffer(sSize usable, sSize frame, sSize design)
 {
-    const bool narrower = desktop.width < design.width;
-    if (!narrower && desktop.height >= design.height)
+    if (!usable.width || !usable.height)
+        return design;
+    const uint32_t availableWidth = usable.width > frame.width ? usable.width - frame.width : 1;
+    const uint32_t availableHeight = usable.height > frame.height ? usable.height - frame.height : 1;
+    const bool narrower = availableWidth < design.width;
+    if (!narrower && availableHeight >= design.height)
         return design;
     const float aspect = float(design.width) / float(design.height);
-    const uint32_t availableWidth = desktop.width > frame.width ? desktop.width - frame.width : 1;
-    const uint32_t availableHeight = desktop.height > frame.height ? desktop.height - frame.height : 1;
-    // Fit the side that is short; when the other side then overflows (a desktop both narrower and
+    // Fit the side that is short; when the other side then overflows (an area both narrower and
     // lower, of a wider shape than the design), the other fit is the one that fits both ways.
     sSize size = narrower ? FitWidth(availableWidth, aspect) : FitHeight(availableHeight, aspect);
     if (size.height > availableHeight)
@@ -63,6 +65,8 @@ sSize WindowedBackBuffer(sSize desktop, sSize frame, sSize design)
 sFullscreenLayout LayoutFullscreen(sSize desktop, sSize design)
 {
     sFullscreenLayout layout;
+    if (!desktop.width || !desktop.height)
+        desktop = design;
     if (desktop.width > design.width || desktop.height > design.height)
     {
         // The picture is made at the design size and shown scaled onto the desktop.
@@ -134,17 +138,9 @@ bool cRenderer::Init(const char* title, bool windowed, uint16_t designWidth, uin
     if (!m_Window)
         return false;
 
-    const sSize design{designWidth, designHeight};
-    const sSize backBuffer = WindowedBackBuffer(cWindow::GetDesktopSize(), m_Window->GetFrameSize(), design);
-    if (backBuffer.width != design.width || backBuffer.height != design.height)
-    {
-        m_Window->SetClientSize(backBuffer.width, backBuffer.height);
-        // The window was centred at the design size; shrunk where it stands, it would hang off the top
-        // and left of a desktop smaller than the design, caption and close box with it.
-        m_Window->Centre();
-    }
-    m_Params = {backBuffer.width, backBuffer.height, true};
-    m_Windowed = true;
+    FitWindow();
+    // SDL centred the window on the whole display; the usable area leaves the panels free.
+    m_Window->Centre();
 
     eGpuResult result = eGpuResult::Ok;
     m_Device = cGpuDevice::Create(*m_Window, m_Params, &result);
@@ -163,6 +159,37 @@ bool cRenderer::Init(const char* title, bool windowed, uint16_t designWidth, uin
     CreateBuffers();
     if (!windowed)
         SetFullscreen(true);
+    return true;
+}
+
+void cRenderer::FitWindow()
+{
+    m_FittedFrame = m_Window->GetFrameSize();
+    const sSize backBuffer =
+        WindowedBackBuffer(m_Window->GetUsableArea(), m_FittedFrame, {m_DesignWidth, m_DesignHeight});
+    m_Params = {backBuffer.width, backBuffer.height, true};
+    m_Viewport = {0, 0, backBuffer.width, backBuffer.height, 0, 1};
+    m_Windowed = true;
+    const sSize client = m_Window->GetClientSize();
+    if (client.width != backBuffer.width || client.height != backBuffer.height)
+        m_Window->SetClientSize(backBuffer.width, backBuffer.height);
+}
+
+// The window manager frames a window only once it is shown (X11 tells the frame then), and may
+// change the frame later; the window is fitted to the frame it has.
+bool cRenderer::RefitWindow()
+{
+    const sSize frame = m_Window->GetFrameSize();
+    if (frame.width == m_FittedFrame.width && frame.height == m_FittedFrame.height)
+        return false;
+    const sSize before{m_Params.backBufferWidth, m_Params.backBufferHeight};
+    FitWindow();
+    if (m_Params.backBufferWidth == before.width && m_Params.backBufferHeight == before.height)
+    {
+        m_Window->KeepOnUsableArea();
+        return false;
+    }
+    m_Window->Centre();
     return true;
 }
 
@@ -196,6 +223,7 @@ bool cRenderer::TryReset()
     ReleaseBuffers();
     if (m_Device->Reset(m_Params) != eGpuResult::Ok)
         return false;
+    m_ResetPending = false;
     SetDefaultStates();
     CreateBuffers();
     ApplyViewport();
@@ -221,7 +249,8 @@ void cRenderer::SetFullscreen(bool on)
         g_SavedWindowPlacement = m_Window->GetPlacement();
         if (m_Window->SetFullscreen(true))
         {
-            const sFullscreenLayout layout = LayoutFullscreen(cWindow::GetDesktopSize(), {m_DesignWidth, m_DesignHeight});
+            const sFullscreenLayout layout =
+                LayoutFullscreen(m_Window->GetDesktopSize(), {m_DesignWidth, m_DesignHeight});
             m_Params = {layout.backBuffer.width, layout.backBuffer.height, false};
             m_Viewport = layout.viewport;
             m_Windowed = false;
@@ -236,17 +265,11 @@ void cRenderer::SetFullscreen(bool on)
 
 void cRenderer::EnterWindow()
 {
-    const sSize desktop = cWindow::GetDesktopSize();
-    const sSize design{m_DesignWidth, m_DesignHeight};
     m_Window->SetFullscreen(false);
-    const sSize backBuffer = WindowedBackBuffer(desktop, m_Window->GetFrameSize(), design);
-    m_Params = {backBuffer.width, backBuffer.height, true};
-    m_Viewport = {0, 0, backBuffer.width, backBuffer.height, 0, 1};
-    m_Windowed = true;
-    ResetDevice();
     m_Window->SetPlacement(g_SavedWindowPlacement);
-    if (desktop.width < design.width)
-        m_Window->SetClientSize(backBuffer.width, backBuffer.height);
+    // The window comes back where it was, at the size that fits the frame it has now.
+    FitWindow();
+    ResetDevice();
 }
 
 void cRenderer::SetupProjection()
@@ -262,6 +285,10 @@ eGpuResult cRenderer::BeginFrame()
     const eGpuResult level = m_Device->TestCooperativeLevel();
     if (level != eGpuResult::Ok)
         return level;
+    if (m_Windowed && RefitWindow())
+        m_ResetPending = true;
+    if (m_ResetPending)
+        return eGpuResult::DeviceNotReset;
     // The clear covers the whole back buffer, letterbox bars included.
     m_Device->SetViewport({0, 0, m_Params.backBufferWidth, m_Params.backBufferHeight, 0, 1});
     m_Device->Clear(true, true, 0xFF000000, 1.0f);

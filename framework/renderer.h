@@ -37,11 +37,13 @@ struct sVertexTex
     float u, v;
 };
 
-// The windowed back buffer: the design size, or, on a desktop narrower or lower than the design, the
-// largest design-shaped client area whose window (client plus frame) fits the desktop both ways.
-sSize WindowedBackBuffer(sSize desktop, sSize frame, sSize design);
+// The windowed back buffer: the design size when a window of it (client plus frame) fits the usable
+// area, else the largest design-shaped client area whose window fits it both ways. A usable area that
+// could not be read counts as the design size.
+sSize WindowedBackBuffer(sSize usable, sSize frame, sSize design);
 
-// Full-screen back buffer and viewport for a desktop.
+// Full-screen back buffer and viewport for a desktop (one that could not be read counts as the design
+// size).
 struct sFullscreenLayout
 {
     sSize backBuffer;
@@ -93,7 +95,9 @@ public:
 
     // Frame start: the device's cooperative level when it is not Ok (nothing may be drawn then);
     // otherwise clears the whole back buffer to opaque black, sets the viewport and projection and
-    // begins the scene.
+    // begins the scene. A window whose frame the window manager has made known or changed since it
+    // was fitted is fitted again; when that changes its back buffer the result is DeviceNotReset,
+    // until the caller's device reset sequence has reset the device to the new size.
     eGpuResult BeginFrame();
     // Ends the scene and presents.
     eGpuResult EndFrame();
@@ -127,12 +131,20 @@ private:
     // Resets the device; false when it refuses (the caller decides what that means).
     bool TryReset();
     void EnterWindow();
+    // The windowed back buffer, viewport and window size for the window's frame as it is now.
+    void FitWindow();
+    // FitWindow again when the frame has changed; true when the device must be reset for it.
+    bool RefitWindow();
     void ApplyViewport();
 
     std::unique_ptr<cWindow> m_Window;
     std::unique_ptr<cGpuDevice> m_Device;
     sPresentParams m_Params;
     bool m_Windowed = true;
+    // The window frame the windowed back buffer was fitted with, and whether the device still has
+    // to be reset to that back buffer.
+    sSize m_FittedFrame;
+    bool m_ResetPending = false;
     const cGpuTexture* m_CursorTexture = nullptr;
     std::unique_ptr<cGpuVertexBuffer> m_CursorQuad;
     std::unique_ptr<cGpuVertexBuffer> m_LineBuffer;

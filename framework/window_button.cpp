@@ -115,6 +115,14 @@ void cWindowButton::Draw()
     }
 }
 
+void cWindowButton::SetPosition(float newX, float newY)
+{
+    // The quads are drawn translated to the corner and the caption's rectangle is taken from it at
+    // every draw, so the corner is all that moves.
+    x = newX;
+    y = newY;
+}
+
 int cWindowButton::RestingState() const
 {
     return (toggle && savedState == kButtonPressed) ? kButtonPressed : kButtonNormal;

@@ -78,6 +78,8 @@ class cWindowButton : public IWindowObject
     void SetTextColour(uint32_t colour, int state);
     void SetTextFormat(uint32_t format, int state);
 
+    // Moves the top-left corner; the pictures follow exactly, the caption to the truncated corner.
+    void SetPosition(float newX, float newY);
     float GetX() const { return x; }
     float GetY() const { return y; }
     const sTextStyle& GetStyle(int state) const { return styles[state & 3]; }

@@ -50,10 +50,12 @@ cWindowContainer::cWindowContainer(int x, int y, int width, int height, cGpuText
 
 cWindowContainer::~cWindowContainer()
 {
-    for (IWindowObject* child : children)
-        delete child;
-    for (cSprite* sprite : sprites)
-        delete sprite;
+    for (auto* list : {&children, &extraChildren})
+        for (IWindowObject* child : *list)
+            delete child;
+    for (auto* list : {&sprites, &extraSprites})
+        for (cSprite* sprite : *list)
+            delete sprite;
 }
 
 void cWindowContainer::Draw()
@@ -68,22 +70,28 @@ void cWindowContainer::Draw()
         child->Draw();
 }
 
+namespace
+{
+
+// Appends `item` to `held`, or, once that is full, to `extra`; nothing when either holds it already.
+template <typename tItem> void Hold(std::vector<tItem*>& held, std::vector<tItem*>& extra, tItem* item)
+{
+    if (!item || std::find(held.begin(), held.end(), item) != held.end() ||
+        std::find(extra.begin(), extra.end(), item) != extra.end())
+        return;
+    (held.size() < cWindowContainer::kMaxItems ? held : extra).push_back(item);
+}
+
+} // namespace
+
 void cWindowContainer::AddChild(IWindowObject* child)
 {
-    if (!child || children.size() >= kMaxItems)
-        return;
-    if (std::find(children.begin(), children.end(), child) != children.end())
-        return;
-    children.push_back(child);
+    Hold(children, extraChildren, child);
 }
 
 void cWindowContainer::AddSprite(cSprite* sprite)
 {
-    if (!sprite || sprites.size() >= kMaxItems)
-        return;
-    if (std::find(sprites.begin(), sprites.end(), sprite) != sprites.end())
-        return;
-    sprites.push_back(sprite);
+    Hold(sprites, extraSprites, sprite);
 }
 
 IWindowObject* cWindowContainer::GetChild(size_t index) const

@@ -32,7 +32,9 @@ class cWindowContainer : public IWindowObject
     float GetX() const { return x; }
     float GetY() const { return y; }
 
-    // Appends, unless already held; the order is that of drawing and hit testing.
+    // Appends, unless already held; the order is that of drawing and hit testing. The container
+    // owns what it is given: beyond kMaxItems an item is neither drawn nor tested, but it is still
+    // deleted with the container.
     void AddChild(IWindowObject* child);
     void AddSprite(cSprite* sprite);
     // With a click, the first button hit (the rest are not tested); without one
@@ -49,6 +51,9 @@ class cWindowContainer : public IWindowObject
   private:
     std::vector<IWindowObject*> children;
     std::vector<cSprite*> sprites;
+    // What was given beyond kMaxItems: owned, never shown.
+    std::vector<IWindowObject*> extraChildren;
+    std::vector<cSprite*> extraSprites;
     float x = 0.0f, y = 0.0f;
     std::unique_ptr<cGpuVertexBuffer> background;
     cGpuTexture* texture = nullptr;

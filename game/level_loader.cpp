@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -135,7 +134,7 @@ bool cLevelLoader::LocateRecord(const char* path, bool pack, long& offset, uint3
     unsigned long available = static_cast<unsigned long>(length) - kLevelHeaderSize;
     if (!pack)
     {
-        if (available > UINT32_MAX)
+        if (available > kMaxSingleRecordBytes)
             return false;
         offset = kLevelHeaderSize;
         size = static_cast<uint32_t>(available);

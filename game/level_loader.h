@@ -23,6 +23,10 @@ struct sPointList;
 class cLevelLoader
 {
   public:
+    // The largest record a single level file may hold (the pack's largest is
+    // under 6 KB); a longer file is refused before anything is read.
+    static constexpr uint32_t kMaxSingleRecordBytes = 1u << 20;
+
     cLevelLoader() = default;
     cLevelLoader(const cLevelLoader&) = delete;
     cLevelLoader& operator=(const cLevelLoader&) = delete;
@@ -45,6 +49,8 @@ class cLevelLoader
     static void Descramble(uint8_t* buffer, size_t length);
 
   private:
+    friend class cLevelLoaderProbe;
+
     // Reads and classifies the header of the open file: the magic (record
     // form) or an XML declaration (text form, recognised but never loaded).
     bool ReadHeader();

@@ -12,7 +12,8 @@
 // - Rasterisation follows the original's pixel centres: pixel i is sampled at coordinate i. OpenGL
 //   samples at i + 0.5, so every draw is moved by half a back-buffer pixel right and down. The sprite
 //   batch's own screen projection already lands texel edges on pixel edges and is not moved.
-// - Untextured draws show their vertex colour; a textured draw shows texture × texture factor.
+// - Untextured draws show their vertex colour; a textured draw shows texture × texture factor, or, with
+//   the constant colour as its colour source, constant × texture factor with the texture's alpha.
 // - Drawing goes to a back buffer of the size given in sPresentParams; Present shows it on the window,
 //   scaled to fit and centred when the window is larger (full screen). ReadBackBuffer reads it back.
 #pragma once
@@ -21,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class cWindow;
@@ -63,6 +65,14 @@ enum class eBlend
     One,
     SrcAlpha,
     InvSrcAlpha,
+};
+
+// Where a textured draw takes its colour (red, green, blue) from. Its alpha is texture alpha × factor
+// alpha either way, so with the constant colour and additive blending a texture serves as a mask.
+enum class eColourSource
+{
+    Texture,  // texture × texture factor
+    Constant, // the constant colour × texture factor
 };
 
 enum class eTransform
@@ -124,6 +134,9 @@ struct sGpuFaults
     // The next this many calls of Reset fail with DeviceLost (counted down by each failure).
     uint32_t failResets = 0;
     bool failBufferCreation = false;  // vertex buffers and sprite batches
+    // When set, only this many more vertex buffers and sprite batches are made (counted down by
+    // each); the ones after fail as with failBufferCreation.
+    std::optional<uint32_t> buffersBeforeFailure;
     bool failTextureCreation = false;
     bool failLocks = false;           // vertex buffer and texture locks
 };
@@ -159,6 +172,12 @@ private:
     uint32_t m_LockBytes = 0;
 };
 
+enum class eTextureLock
+{
+    ReadWrite, // what is written shows at the next draw
+    ReadOnly,  // for reading: nothing is sent to the GPU again, and what is written is never shown
+};
+
 // A8R8G8B8 texture.
 class cGpuTexture
 {
@@ -168,7 +187,7 @@ public:
     cGpuTexture& operator=(const cGpuTexture&) = delete;
 
     // Locks `rect` (null: the whole texture) of the top level. Rows are `pitch` bytes apart.
-    eGpuResult Lock(const sRect* rect, sLockedRect* locked);
+    eGpuResult Lock(const sRect* rect, sLockedRect* locked, eTextureLock access = eTextureLock::ReadWrite);
     eGpuResult Unlock();
 
     uint32_t GetWidth() const { return m_Width; }
@@ -190,6 +209,7 @@ private:
     std::vector<uint32_t> m_Texels; // CPU copy, top row first
     uint32_t m_Texture = 0;
     bool m_Locked = false;
+    bool m_LockedReadOnly = false;
     uint32_t m_LockTop = 0;
     uint32_t m_LockBottom = 0;
     // Rows written since the last upload (none when top == bottom).
@@ -237,6 +257,8 @@ public:
     // Makes the OpenGL context on `window` and a back buffer of the given size. Null on failure, with
     // the reason in `result`.
     static std::unique_ptr<cGpuDevice> Create(cWindow& window, const sPresentParams& params, eGpuResult* result);
+    // Tests make Create fail with `result` (NotAvailable, as without OpenGL 3.3) until they pass Ok.
+    static void FailCreationForTests(eGpuResult result);
     ~cGpuDevice();
     cGpuDevice(const cGpuDevice&) = delete;
     cGpuDevice& operator=(const cGpuDevice&) = delete;
@@ -259,13 +281,17 @@ public:
 
     void SetTransform(eTransform which, const sMatrix& matrix);
     sMatrix GetTransform(eTransform which) const;
-    // Off turns off both the test and the writes. Defaults: on, blending off (One, Zero),
-    // texture factor opaque white.
+    // Off turns off both the test and the writes. Defaults: on, blending off (One, Zero), texture
+    // factor and constant colour opaque white, colour from the texture.
     void SetDepthTest(bool on);
     bool GetDepthTest() const;
     void SetAlphaBlend(bool on);
     void SetBlendFactors(eBlend source, eBlend destination);
     void SetTextureFactor(uint32_t argb);
+    // ARGB; only its red, green and blue are used (the alpha of a draw never comes from it).
+    void SetConstantColour(uint32_t argb);
+    // For textured draws other than the sprite batch's, which always takes the texture's colour.
+    void SetColourSource(eColourSource source);
     // Null: untextured draws.
     void SetTexture(const cGpuTexture* texture);
     void SetStreamSource(const cGpuVertexBuffer* buffer);

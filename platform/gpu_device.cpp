@@ -35,6 +35,7 @@ in vec4 vColour;
 in vec2 vUv;
 uniform int uMode;
 uniform vec4 uFactor;
+uniform vec3 uConstant;
 uniform sampler2D uTexture;
 out vec4 fragColour;
 void main()
@@ -44,6 +45,8 @@ void main()
         c = vColour;
     else if (uMode == 1)
         c = texture(uTexture, vUv) * uFactor;
+    else if (uMode == 3)
+        c = vec4(uConstant, texture(uTexture, vUv).a) * uFactor;
     else
     {
         c = texture(uTexture, vUv) * vColour;
@@ -157,6 +160,21 @@ void SetResult(eGpuResult* out, eGpuResult value)
         *out = value;
 }
 
+eGpuResult g_CreationFault = eGpuResult::Ok;
+
+// Whether the faults let one more vertex buffer or sprite batch be made.
+bool MayMakeBuffer(sGpuFaults& faults)
+{
+    if (faults.failBufferCreation)
+        return false;
+    if (!faults.buffersBeforeFailure)
+        return true;
+    if (*faults.buffersBeforeFailure == 0)
+        return false;
+    --*faults.buffersBeforeFailure;
+    return true;
+}
+
 } // namespace
 
 GLuint ToGlBlend(eBlend blend)
@@ -190,6 +208,8 @@ void sGpuShared::Draw(GLenum mode, GLint first, GLsizei count, eShade shade, con
     glUniform1i(uMode, int(shade));
     const sColour factor = ColourFromArgb(state.textureFactor);
     glUniform4f(uFactor, factor.r, factor.g, factor.b, factor.a);
+    const sColour constant = ColourFromArgb(state.constantColour);
+    glUniform3f(uConstant, constant.r, constant.g, constant.b);
     if (texture)
     {
         texture->Upload();
@@ -220,8 +240,18 @@ cGpuDevice::cGpuDevice(cWindow& window, std::shared_ptr<sGpuShared> shared)
 {
 }
 
+void cGpuDevice::FailCreationForTests(eGpuResult result)
+{
+    g_CreationFault = result;
+}
+
 std::unique_ptr<cGpuDevice> cGpuDevice::Create(cWindow& window, const sPresentParams& params, eGpuResult* result)
 {
+    if (g_CreationFault != eGpuResult::Ok)
+    {
+        SetResult(result, g_CreationFault);
+        return nullptr;
+    }
     SetResult(result, eGpuResult::NotAvailable);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -253,6 +283,7 @@ std::unique_ptr<cGpuDevice> cGpuDevice::Create(cWindow& window, const sPresentPa
     shared->uPixelShift = glGetUniformLocation(shared->program, "uPixelShift");
     shared->uMode = glGetUniformLocation(shared->program, "uMode");
     shared->uFactor = glGetUniformLocation(shared->program, "uFactor");
+    shared->uConstant = glGetUniformLocation(shared->program, "uConstant");
     glUniform1i(glGetUniformLocation(shared->program, "uTexture"), 0);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -429,6 +460,16 @@ void cGpuDevice::SetTextureFactor(uint32_t argb)
     m_Shared->state.textureFactor = argb;
 }
 
+void cGpuDevice::SetConstantColour(uint32_t argb)
+{
+    m_Shared->state.constantColour = argb;
+}
+
+void cGpuDevice::SetColourSource(eColourSource source)
+{
+    m_Shared->state.colourSource = source;
+}
+
 void cGpuDevice::SetTexture(const cGpuTexture* texture)
 {
     m_Shared->state.texture = texture;
@@ -468,14 +509,16 @@ eGpuResult cGpuDevice::DrawPrimitive(ePrimitive type, uint32_t startVertex, uint
     const cGpuTexture* texture = nullptr;
     if (stream->GetFormat() == eVertexFormat::XyzUv)
     {
-        shade = eShade::TextureTimesFactor;
+        const bool constant = s.state.colourSource == eColourSource::Constant;
+        shade = constant ? eShade::ConstantTimesFactor : eShade::TextureTimesFactor;
         texture = s.state.texture;
         if (!texture)
         {
-            // No picture: the factor alone, as a texture of opaque white would give.
+            // No picture: what a texture of opaque white would give.
             shade = eShade::VertexColour;
             const sColour factor = ColourFromArgb(s.state.textureFactor);
-            glVertexAttrib4f(1, factor.r, factor.g, factor.b, factor.a);
+            const sColour colour = constant ? ColourFromArgb(s.state.constantColour) : sColour{1, 1, 1, 1};
+            glVertexAttrib4f(1, colour.r * factor.r, colour.g * factor.g, colour.b * factor.b, factor.a);
         }
     }
     glBindVertexArray(stream->m_VertexArray);
@@ -486,14 +529,14 @@ eGpuResult cGpuDevice::DrawPrimitive(ePrimitive type, uint32_t startVertex, uint
 std::unique_ptr<cGpuVertexBuffer> cGpuDevice::CreateVertexBuffer(uint32_t bytes, eVertexFormat format, ePool pool,
                                                                  eGpuResult* result)
 {
-    if (m_Shared->faults.failBufferCreation)
-    {
-        SetResult(result, eGpuResult::OutOfVideoMemory);
-        return nullptr;
-    }
     if (bytes == 0 || bytes > (64u << 20))
     {
         SetResult(result, eGpuResult::InvalidCall);
+        return nullptr;
+    }
+    if (!MayMakeBuffer(m_Shared->faults))
+    {
+        SetResult(result, eGpuResult::OutOfVideoMemory);
         return nullptr;
     }
     SetResult(result, eGpuResult::Ok);
@@ -521,7 +564,7 @@ std::unique_ptr<cGpuTexture> cGpuDevice::CreateTexture(uint32_t width, uint32_t 
 
 std::unique_ptr<cGpuSpriteBatch> cGpuDevice::CreateSpriteBatch(eGpuResult* result)
 {
-    if (m_Shared->faults.failBufferCreation)
+    if (!MayMakeBuffer(m_Shared->faults))
     {
         SetResult(result, eGpuResult::OutOfVideoMemory);
         return nullptr;

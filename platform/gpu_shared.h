@@ -13,6 +13,7 @@ enum class eShade : int
     VertexColour = 0,
     TextureTimesFactor = 1,
     TextureTimesVertexColour = 2, // the sprite batch: also skips fragments of alpha 0
+    ConstantTimesFactor = 3,      // colour from the constant, alpha from the texture, both × factor
 };
 
 struct sGpuState
@@ -23,6 +24,8 @@ struct sGpuState
     eBlend sourceBlend = eBlend::One;
     eBlend destinationBlend = eBlend::Zero;
     uint32_t textureFactor = 0xFFFFFFFF;
+    uint32_t constantColour = 0xFFFFFFFF;
+    eColourSource colourSource = eColourSource::Texture;
     const cGpuTexture* texture = nullptr;
     const cGpuVertexBuffer* stream = nullptr;
     // Set by a sprite batch's Begin while its own screen projection is in force (no half-pixel move).
@@ -48,6 +51,7 @@ struct sGpuShared
     GLint uPixelShift = -1;
     GLint uMode = -1;
     GLint uFactor = -1;
+    GLint uConstant = -1;
     GLuint framebuffer = 0;
     GLuint colourBuffer = 0;
     GLuint depthBuffer = 0;

@@ -34,7 +34,7 @@ cGpuTexture::~cGpuTexture()
         glDeleteTextures(1, &m_Texture);
 }
 
-eGpuResult cGpuTexture::Lock(const sRect* rect, sLockedRect* locked)
+eGpuResult cGpuTexture::Lock(const sRect* rect, sLockedRect* locked, eTextureLock access)
 {
     *locked = {};
     const sRect whole{0, 0, int32_t(m_Width), int32_t(m_Height)};
@@ -45,6 +45,7 @@ eGpuResult cGpuTexture::Lock(const sRect* rect, sLockedRect* locked)
     if (m_Shared->faults.failLocks)
         return eGpuResult::InvalidCall;
     m_Locked = true;
+    m_LockedReadOnly = access == eTextureLock::ReadOnly;
     m_LockTop = uint32_t(r.top);
     m_LockBottom = uint32_t(r.bottom);
     locked->bits = m_Texels.data() + size_t(r.top) * m_Width + size_t(r.left);
@@ -57,6 +58,8 @@ eGpuResult cGpuTexture::Unlock()
     if (!m_Locked)
         return eGpuResult::InvalidCall;
     m_Locked = false;
+    if (m_LockedReadOnly)
+        return eGpuResult::Ok;
     if (m_DirtyTop == m_DirtyBottom)
     {
         m_DirtyTop = m_LockTop;

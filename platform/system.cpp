@@ -69,11 +69,6 @@ void SleepMilliseconds(uint32_t milliseconds) {
 
 void SetTestClock(const sTestClock* clock) { s_TestClock = clock; }
 
-int LowestCpu(uint64_t mask) {
-    if (mask == 0) return -1;
-    return __builtin_ctzll(mask);
-}
-
 void PinThreadToLowestCpu() {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
@@ -83,7 +78,8 @@ void PinThreadToLowestCpu() {
         cpu_set_t one;
         CPU_ZERO(&one);
         CPU_SET(cpu, &one);
-        if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0) {
+        // A thread pinned already allows only its one CPU: the set to give back is the first one.
+        if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) == 0 && !s_HaveUnpinnedCpus) {
             s_UnpinnedCpus = allowed;
             s_HaveUnpinnedCpus = true;
         }

@@ -37,11 +37,10 @@ void SetTestClock(const sTestClock* clock);
 // --- Threads ---------------------------------------------------------------
 // Restricts the calling thread to the lowest CPU it may run on, so the counter
 // is always read on the same core. Threads created afterwards inherit that
-// restriction on Linux; they call UnpinThread to get the full set back.
+// restriction on Linux; they call UnpinThread to get back the set the first
+// pinned thread had before it was pinned (pinning again keeps that set).
 void PinThreadToLowestCpu();
 void UnpinThread();
-// The lowest set bit of a CPU mask as a CPU index, or -1 for an empty mask.
-int LowestCpu(uint64_t mask);
 
 // --- Files -----------------------------------------------------------------
 // The folder per-user data goes under: $APPDATA when set, else

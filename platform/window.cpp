@@ -9,8 +9,14 @@ namespace
 {
 
 sSize g_DesktopOverride;
+sSize g_UsableOverride;
 sSize g_FrameOverride;
 bool g_FrameOverridden = false;
+
+bool IsSet(sSize size)
+{
+    return size.width && size.height;
+}
 
 // The headless drivers have no desktop pointer and no mouse focus: only the window's own mouse state.
 bool HasDesktopPointer()
@@ -55,11 +61,13 @@ std::unique_ptr<cWindow> cWindow::Create(const char* title, uint32_t clientWidth
     result->m_PictureWidth = clientWidth;
     result->m_PictureHeight = clientHeight;
     result->m_PresentedArea = {0, 0, clientWidth, clientHeight};
+    SDL_AddEventWatch(&cWindow::WatchEvent, result.get());
     return result;
 }
 
 cWindow::~cWindow()
 {
+    SDL_DelEventWatch(&cWindow::WatchEvent, this);
     SDL_DestroyWindow(m_Window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -76,7 +84,37 @@ void cWindow::SetClientSize(uint32_t width, uint32_t height)
 
 void cWindow::Centre()
 {
-    SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    const sWindowPlacement area = UsableBounds();
+    if (!area.width || !area.height)
+    {
+        SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
+    // SDL places the client area; the frame lies around it.
+    const sSize client = GetClientSize();
+    const sSize frame = GetFrameSize();
+    const sPoint frameTopLeft = FrameTopLeft();
+    const int64_t spareX = int64_t(area.width) - client.width - frame.width;
+    const int64_t spareY = int64_t(area.height) - client.height - frame.height;
+    SDL_SetWindowPosition(m_Window, int(area.x + frameTopLeft.x + spareX / 2), int(area.y + frameTopLeft.y + spareY / 2));
+}
+
+void cWindow::KeepOnUsableArea()
+{
+    const sWindowPlacement area = UsableBounds();
+    const sSize client = GetClientSize();
+    const sSize frame = GetFrameSize();
+    const sPoint frameTopLeft = FrameTopLeft();
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(m_Window, &x, &y);
+    const int64_t left = int64_t(x) - frameTopLeft.x;
+    const int64_t top = int64_t(y) - frameTopLeft.y;
+    const bool inside = left >= area.x && top >= area.y &&
+                        left + client.width + frame.width <= int64_t(area.x) + area.width &&
+                        top + client.height + frame.height <= int64_t(area.y) + area.height;
+    if (!inside)
+        Centre();
 }
 
 sSize cWindow::GetClientSize() const
@@ -95,8 +133,7 @@ bool cWindow::SetFullscreen(bool on)
     if (on)
     {
         SDL_Rect bounds;
-        const int display = SDL_GetWindowDisplayIndex(m_Window);
-        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0)
+        if (SDL_GetDisplayBounds(DisplayIndex(), &bounds) != 0)
         {
             std::fprintf(stderr, "Window: %s\n", SDL_GetError());
             return false;
@@ -109,6 +146,8 @@ bool cWindow::SetFullscreen(bool on)
     else
         SDL_SetWindowBordered(m_Window, SDL_TRUE);
     m_Fullscreen = on;
+    // Where the picture lies in the new window is known only from the next present.
+    m_PointerHeld = false;
     return true;
 }
 
@@ -146,10 +185,9 @@ sPoint cWindow::GetCursorPosition() const
 {
     int x = 0;
     int y = 0;
-    // Outside the window only the desktop's pointer is current.
-    if (SDL_GetMouseFocus() == m_Window || !HasDesktopPointer())
-        SDL_GetMouseState(&x, &y);
-    else
+    // The desktop's pointer is asked for where it is now: SDL's own state follows it only as its
+    // events are pumped, so a move made this frame, or a pointer outside the window, would read stale.
+    if (HasDesktopPointer())
     {
         int wx = 0;
         int wy = 0;
@@ -158,6 +196,8 @@ sPoint cWindow::GetCursorPosition() const
         x -= wx;
         y -= wy;
     }
+    else
+        SDL_GetMouseState(&x, &y);
     const sWindowPlacement& a = m_PresentedArea;
     if (a.width == 0 || a.height == 0)
         return {x, y};
@@ -171,8 +211,8 @@ void cWindow::SetCursorPosition(int32_t x, int32_t y)
     if (m_PictureWidth && m_PictureHeight)
     {
         // The middle of the window pixels that show picture pixel (x, y), so reading it back gives (x, y).
-        x = int32_t(a.x + (2 * int64_t(x) + 1) * a.width / (2 * int64_t(m_PictureWidth)));
-        y = int32_t(a.y + (2 * int64_t(y) + 1) * a.height / (2 * int64_t(m_PictureHeight)));
+        x = a.x + FloorDivide((2 * int64_t(x) + 1) * a.width, 2 * int64_t(m_PictureWidth));
+        y = a.y + FloorDivide((2 * int64_t(y) + 1) * a.height, 2 * int64_t(m_PictureHeight));
     }
     SDL_WarpMouseInWindow(m_Window, x, y);
 }
@@ -182,16 +222,65 @@ void cWindow::SetPresentedArea(uint32_t pictureWidth, uint32_t pictureHeight, co
     m_PictureWidth = pictureWidth;
     m_PictureHeight = pictureHeight;
     m_PresentedArea = area;
+    m_PointerHeld = m_Fullscreen && area.width > 0 && area.height > 0;
 }
 
-sSize cWindow::GetDesktopSize()
+int cWindow::WatchEvent(void* window, SDL_Event* event)
 {
-    if (g_DesktopOverride.width && g_DesktopOverride.height)
+    auto* self = static_cast<cWindow*>(window);
+    if (event->type == SDL_MOUSEMOTION && event->motion.windowID == SDL_GetWindowID(self->m_Window))
+        self->KeepPointerInPicture(event->motion.x, event->motion.y);
+    return 0;
+}
+
+// The pointer is put back by hand rather than confined by the window system: SDL warps nothing on X11
+// while a confinement (SDL_SetWindowMouseRect) is in force, and the game moves the pointer itself.
+void cWindow::KeepPointerInPicture(int32_t x, int32_t y)
+{
+    // In the exclusive mouse mode the pointer is hidden and held by SDL; only its motion counts.
+    if (!m_Fullscreen || !m_PointerHeld || SDL_GetRelativeMouseMode())
+        return;
+    const sWindowPlacement& a = m_PresentedArea;
+    const int32_t right = a.x + int32_t(a.width) - 1;
+    const int32_t bottom = a.y + int32_t(a.height) - 1;
+    const int32_t heldX = x < a.x ? a.x : x > right ? right : x;
+    const int32_t heldY = y < a.y ? a.y : y > bottom ? bottom : y;
+    if (heldX != x || heldY != y)
+        SDL_WarpMouseInWindow(m_Window, heldX, heldY);
+}
+
+int cWindow::DisplayIndex() const
+{
+    const int display = SDL_GetWindowDisplayIndex(m_Window);
+    return display < 0 ? 0 : display;
+}
+
+sSize cWindow::GetDesktopSize() const
+{
+    if (IsSet(g_DesktopOverride))
         return g_DesktopOverride;
     SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+    if (SDL_GetDesktopDisplayMode(DisplayIndex(), &mode) != 0)
         return {};
     return {uint32_t(mode.w), uint32_t(mode.h)};
+}
+
+sWindowPlacement cWindow::UsableBounds() const
+{
+    if (IsSet(g_UsableOverride))
+        return {0, 0, g_UsableOverride.width, g_UsableOverride.height};
+    if (IsSet(g_DesktopOverride))
+        return {0, 0, g_DesktopOverride.width, g_DesktopOverride.height};
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(DisplayIndex(), &r) != 0 && SDL_GetDisplayBounds(DisplayIndex(), &r) != 0)
+        return {};
+    return {r.x, r.y, uint32_t(r.w), uint32_t(r.h)};
+}
+
+sSize cWindow::GetUsableArea() const
+{
+    const sWindowPlacement bounds = UsableBounds();
+    return {bounds.width, bounds.height};
 }
 
 sSize cWindow::GetFrameSize() const
@@ -207,9 +296,29 @@ sSize cWindow::GetFrameSize() const
     return {uint32_t(left + right), uint32_t(top + bottom)};
 }
 
+sPoint cWindow::FrameTopLeft() const
+{
+    // A stand-in frame has even borders, with the rest of its height as the caption.
+    if (g_FrameOverridden)
+    {
+        const int32_t border = int32_t(g_FrameOverride.width / 2);
+        return {border, int32_t(g_FrameOverride.height) - border};
+    }
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(m_Window, &top, &left, nullptr, nullptr) != 0)
+        return {};
+    return {left, top};
+}
+
 void cWindow::OverrideDesktopSizeForTests(sSize size)
 {
     g_DesktopOverride = size;
+}
+
+void cWindow::OverrideUsableAreaForTests(sSize size)
+{
+    g_UsableOverride = size;
 }
 
 void cWindow::OverrideFrameSizeForTests(sSize size)

@@ -4,14 +4,17 @@
 // resized to a client size, shown, and turned into a desktop-sized borderless window for full screen
 // (there is never a real display-mode change: the GPU device scales its back buffer onto the window).
 // Cursor positions are in client pixels of the picture the device presents: when the back buffer is
-// scaled onto a larger window, they are given in back-buffer pixels, as a real mode change would.
-// Events are read by platform/messages; this module only owns the window.
+// scaled onto a larger window, they are given in back-buffer pixels, as a real mode change would, and
+// in full screen the pointer is kept inside that picture, off the bars beside it. The position is
+// the pointer's own at the moment of asking, so a move reads back at once. Events are read by
+// platform/messages; this module only owns the window.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 struct SDL_Window;
+union SDL_Event;
 
 struct sSize
 {
@@ -45,8 +48,10 @@ public:
 
     void Show();
     void SetClientSize(uint32_t width, uint32_t height);
-    // Puts the window in the middle of its display.
+    // Puts the window, its frame included, in the middle of its display's usable area.
     void Centre();
+    // Centres the window when its frame reaches beyond the usable area (under a panel).
+    void KeepOnUsableArea();
     sSize GetClientSize() const;
 
     // Full screen is the window made borderless and as large as the desktop. False when the window
@@ -63,26 +68,43 @@ public:
     void SetCursorPosition(int32_t x, int32_t y);
 
     // Set by the GPU device whenever it presents: the picture of pictureWidth × pictureHeight pixels is
-    // shown scaled into `area` of the client area. Cursor positions are converted with it.
+    // shown scaled into `area` of the client area. Cursor positions are converted with it, and in full
+    // screen the pointer is held inside it.
     void SetPresentedArea(uint32_t pictureWidth, uint32_t pictureHeight, const sWindowPlacement& area);
 
     // For platform modules only (GPU device, messages, input).
     SDL_Window* GetSdlWindow() const { return m_Window; }
 
-    // The desktop and the frame the window manager adds around a client area (caption and borders;
-    // zero where it cannot be told, for instance before the window is shown or with no window manager).
-    static sSize GetDesktopSize();
+    // The display the window is on: its desktop, and the part of it windows may cover (the desktop
+    // without its panels and docks). Zero when they cannot be read.
+    sSize GetDesktopSize() const;
+    sSize GetUsableArea() const;
+    // The frame the window manager adds around the client area (caption and borders). Zero where it
+    // cannot be told: with no window manager, and on X11 until the shown window has been framed.
     sSize GetFrameSize() const;
 
-    // Tests stand in other desktops and frames; a zero size turns the override off.
+    // Tests stand in other desktops, usable areas and frames; a zero size turns an override off. An
+    // overridden desktop is also the usable area unless that is overridden too.
     static void OverrideDesktopSizeForTests(sSize size);
+    static void OverrideUsableAreaForTests(sSize size);
     static void OverrideFrameSizeForTests(sSize size);
 
 private:
     explicit cWindow(SDL_Window* window) : m_Window(window) {}
+    int DisplayIndex() const;
+    // The usable area's place on the desktop, and the frame's left and top parts.
+    sWindowPlacement UsableBounds() const;
+    sPoint FrameTopLeft() const;
+    // An SDL event watch: sees every pointer move as it is pumped.
+    static int WatchEvent(void* window, SDL_Event* event);
+    // In full screen, a pointer that has reached the bars beside the picture is put back on its edge.
+    void KeepPointerInPicture(int32_t x, int32_t y);
 
     SDL_Window* m_Window = nullptr;
     bool m_Fullscreen = false;
+    // Full screen and the picture's place in it known (from the first present after the switch): the
+    // pointer is held inside the picture.
+    bool m_PointerHeld = false;
     uint32_t m_PictureWidth = 0;
     uint32_t m_PictureHeight = 0;
     sWindowPlacement m_PresentedArea;

@@ -4,7 +4,9 @@
 
 #include "framework/renderer.h"
 #include "platform/key_codes.h"
+#include "platform/messages.h"
 #include "support/headless_renderer.h"
+#include "support/xvfb_server.h"
 
 #include <gtest/gtest.h>
 
@@ -160,10 +162,42 @@ TEST(InputCursor, MappedThroughTheLetterboxViewport)
     input.GetCursorPosition(&x, &y);
     EXPECT_EQ(x, 100);
     EXPECT_EQ(y, 50);
-    input.GetCursorPosition(nullptr, &y); // a null pointer skips that axis
+    // A null pointer skips that axis; the other is still read.
+    y = -999;
+    input.GetCursorPosition(nullptr, &y);
+    EXPECT_EQ(y, 50);
     renderer->GetWindow()->SetCursorPosition(100, 0); // left of the viewport: not clamped
+    x = y = -999;
     input.GetCursorPosition(&x, nullptr);
     EXPECT_EQ(x, -15);
+    EXPECT_EQ(y, -999);
+}
+
+TEST(InputCursor, AMoveReadsBackInTheSameFrameOnARealDesktop)
+{
+    // On X11 the pointer is the desktop's, and a move shows in SDL's events only at the next pump:
+    // the game puts the pointer on the marker and the map reads it back in the same frame.
+    cXvfbServer server(1366, 768);
+    ASSERT_TRUE(server.IsRunning());
+    {
+        cHeadlessRenderer renderer({1366, 768}, true);
+        ASSERT_TRUE(renderer.IsReady());
+        renderer->GetWindow()->Show();
+        platform::sMessage message;
+        while (platform::TakeMessage(message))
+        {
+        }
+        cInput input(renderer->GetWindow());
+        for (const sPoint p : {sPoint{300, 200}, sPoint{512, 384}, sPoint{20, 700}})
+        {
+            input.SetCursorPosition(p.x, p.y);
+            int x = 0, y = 0;
+            input.GetCursorPosition(&x, &y);
+            EXPECT_EQ(x, p.x);
+            EXPECT_EQ(y, p.y);
+        }
+    }
+    platform::ResetMessageQueue();
 }
 
 TEST_F(InputTest, MouseModeTransitions)

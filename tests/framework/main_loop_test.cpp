@@ -207,6 +207,42 @@ TEST_F(MainLoopTest, AResetReleasesDeviceObjectsAndMakesThemAgainThenDrawingResu
     EXPECT_EQ(frame.At(15, 15), 0xFF00FF00u);
 }
 
+TEST_F(MainLoopTest, AResetMakesTheObjectsAgainInTheOwnersOrder) {
+    // Room for four device objects after the reset: the renderer's two buffers come first, then the
+    // sprites in the order they were made, then the fonts, so the third sprite and the font go without.
+    g_FontManager->AddFont(DORVEK_RUN_DIR "/data/BASKVILL.TTF", 0, "Baskerville Old Face", 24, 0);
+    std::unique_ptr<cGpuTexture> texture = MakeTexture(Device(), 8, 8, [](uint32_t, uint32_t) { return 0xFFFF0000; });
+    cSprite sprites[3];
+    for (cSprite& sprite : sprites) {
+        sprite.texture = texture.get();
+        sprite.CreateDeviceObjects();
+        ASSERT_TRUE(sprite.flags & SPRITE_MADE);
+    }
+    const auto textInk = [] {
+        return LitBounds(s_Renderer->DrawFrame([] { DrawTextInRect("Easy", 0, 0, 0xFFFFFFFF, 100, 100, 0, 0, 0); }))
+                   .right > 0;
+    };
+    ASSERT_TRUE(textInk());
+
+    Device().Faults().cooperativeLevel = eGpuResult::DeviceNotReset;
+    Device().Faults().buffersBeforeFailure = 4;
+    RunFrame();
+    EXPECT_EQ(Device().TestCooperativeLevel(), eGpuResult::Ok);
+    EXPECT_TRUE(sprites[0].flags & SPRITE_MADE);
+    EXPECT_TRUE(sprites[1].flags & SPRITE_MADE);
+    EXPECT_FALSE(sprites[2].flags & SPRITE_MADE);
+    EXPECT_FALSE(textInk());
+    EXPECT_EQ(s_Renderer->DrawFrame([] { g_Renderer->DrawFilledRect(10, 10, 20, 20, 0xFF00FF00); }).At(15, 15),
+              0xFF00FF00u);
+
+    // With room again, the next reset makes everything.
+    Device().Faults().buffersBeforeFailure.reset();
+    Device().Faults().cooperativeLevel = eGpuResult::DeviceNotReset;
+    RunFrame();
+    EXPECT_TRUE(sprites[2].flags & SPRITE_MADE);
+    EXPECT_TRUE(textInk());
+}
+
 TEST_F(MainLoopTest, InputIsReadBeforeTheApplicationAndTheCursorDrawnWhereItPoints) {
     constexpr uint32_t kScancodeEscape = 41;
     SimulateFocusForTests(*g_Renderer->GetWindow(), true);

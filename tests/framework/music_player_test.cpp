@@ -171,9 +171,12 @@ TEST_F(MusicPlayerTest, TracksThatCannotPlayLeaveItSilentAndResponsive)
     WriteFileBytes(garbage, std::vector<uint8_t>(5000, 0x4F));
     const std::string zeroLength = (folder.Path() / "zero.ogg").string();
     WriteFileBytes(zeroLength, {});
+    // A good track padded (sparsely) past the largest file the player reads.
+    const std::string huge = Track("huge.ogg", 0.5, 300);
+    std::filesystem::resize_file(huge, cMusicPlayer::kMaxFileBytes + 1);
     const std::vector<int16_t> silence(2000, 0);
 
-    for (const std::string& bad : {(folder.Path() / "missing.ogg").string(), zeroLength, garbage, empty})
+    for (const std::string& bad : {(folder.Path() / "missing.ogg").string(), zeroLength, garbage, empty, huge})
     {
         SCOPED_TRACE(bad);
         cMusicPlayer player(device);
@@ -187,15 +190,23 @@ TEST_F(MusicPlayerTest, TracksThatCannotPlayLeaveItSilentAndResponsive)
     }
 }
 
-TEST_F(MusicPlayerTest, DestroyingWhileStreamingJoinsTheWorker)
+TEST_F(MusicPlayerTest, DestroyingWhileStreamingEndsTheWorkerAfterItsRefill)
 {
+    using tClock = std::chrono::steady_clock;
     const std::string path = Track("loop.ogg", 0.5, 300);
     for (int run = 0; run < 3; ++run)
     {
-        cMusicPlayer player(device);
-        player.Play(path.c_str(), 2);
+        auto player = std::make_unique<cMusicPlayer>(device);
+        const auto started = tClock::now();
+        player->Play(path.c_str(), 2); // reads the file and decodes three blocks
+        const auto play = tClock::now() - started;
         // Both halves due: the worker is busy refilling when the player goes.
         device->Capture(2 * kHalfFrames + 10);
+        const auto destroying = tClock::now();
+        player.reset();
+        // The worker sees the end at its next turn: after the refill under way (one block, less than
+        // the three Play decoded) and within its 500 ms of idling.
+        EXPECT_LT(tClock::now() - destroying, play + std::chrono::milliseconds(500)) << "run " << run;
     }
 }
 

@@ -1,8 +1,11 @@
+#include "platform/system.h"
 #include "support/headless_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -35,22 +38,6 @@ std::unique_ptr<cGpuVertexBuffer> MakeSpriteQuad(cGpuDevice& device, float w, fl
 uint32_t Pattern(uint32_t x, uint32_t y)
 {
     return 0xFF000000 | (x * 37 % 256) << 16 | (y * 59 % 256) << 8 | ((x ^ y) * 23 % 256);
-}
-
-// The smallest rectangle holding every pixel of the colour (right and bottom one past).
-sRect BoundsOf(const sGpuPixels& p, uint32_t colour)
-{
-    sRect r{INT32_MAX, INT32_MAX, -1, -1};
-    for (uint32_t y = 0; y < p.height; ++y)
-        for (uint32_t x = 0; x < p.width; ++x)
-            if (p.At(x, y) == colour)
-            {
-                r.left = std::min(r.left, int32_t(x));
-                r.top = std::min(r.top, int32_t(y));
-                r.right = std::max(r.right, int32_t(x) + 1);
-                r.bottom = std::max(r.bottom, int32_t(y) + 1);
-            }
-    return r;
 }
 
 void ExpectNear(const sRect& actual, const sRect& expected, int32_t tolerance, const char* what)
@@ -89,6 +76,9 @@ TEST(RendererModes, BackBufferViewportAndScaleFollowTheDesktop)
         {"narrow desktop, window, real frame", {800, 600}, {16, 39}, true, {748, 561}, {0, 0, 748, 561},
          748.0f / 1024},
         {"low desktop, window", {1280, 720}, {16, 39}, true, {908, 681}, {0, 0, 908, 681}, 908.0f / 1024},
+        // The design fits the desktop, but not with the frame around it.
+        {"design-sized desktop, window, real frame", {1024, 768}, {16, 39}, true, {972, 729}, {0, 0, 972, 729},
+         972.0f / 1024},
         {"narrow and low wide desktop, window", {800, 480}, {0, 0}, true, {640, 480}, {0, 0, 640, 480}, 0.625f},
     };
     for (const sModeCase& c : cases)
@@ -110,6 +100,52 @@ TEST(RendererModes, BackBufferViewportAndScaleFollowTheDesktop)
             EXPECT_EQ(r->GetWindow()->GetClientSize().height, c.backBuffer.height);
         }
     }
+}
+
+TEST(RendererModes, ADesktopThatCannotBeReadCountsAsTheDesignSize)
+{
+    const sSize design{1024, 768};
+    const sSize windowed = WindowedBackBuffer({0, 0}, {16, 39}, design);
+    EXPECT_EQ(windowed.width, 1024u);
+    EXPECT_EQ(windowed.height, 768u);
+    const sFullscreenLayout full = LayoutFullscreen({0, 0}, design);
+    EXPECT_EQ(full.backBuffer.width, 1024u);
+    EXPECT_EQ(full.backBuffer.height, 768u);
+    EXPECT_EQ(full.viewport.x, 0u);
+    EXPECT_EQ(full.viewport.width, 1024u);
+    EXPECT_EQ(full.viewport.height, 768u);
+}
+
+TEST(RendererModes, AWindowIsFittedAgainOnceItsFrameIsKnown)
+{
+    // A 1366 x 768 desktop with a 32-pixel panel, the frame not told before the window is shown.
+    cHeadlessRenderer r({1366, 768}, true, {0, 0}, {1366, 736});
+    ASSERT_TRUE(r.IsReady());
+    EXPECT_EQ(r->GetBackBufferSize().width, 981u);
+    EXPECT_EQ(r->GetBackBufferSize().height, 736u);
+    ASSERT_EQ(r->BeginFrame(), eGpuResult::Ok);
+    r->EndFrame();
+
+    // Framed: the window with its frame would reach under the panel, so the picture shrinks, through
+    // the reset that the device reset sequence makes.
+    cWindow::OverrideFrameSizeForTests({16, 39});
+    EXPECT_EQ(r->BeginFrame(), eGpuResult::DeviceNotReset);
+    EXPECT_EQ(r->BeginFrame(), eGpuResult::DeviceNotReset); // until the reset is made
+    EXPECT_EQ(r->ResetDevice(), eGpuResult::Ok);
+    EXPECT_EQ(r->GetBackBufferSize().width, 929u);
+    EXPECT_EQ(r->GetBackBufferSize().height, 697u);
+    EXPECT_EQ(r->GetViewportWidth(), 929u);
+    EXPECT_FLOAT_EQ(r->GetScale(), 929.0f / 1024);
+    EXPECT_EQ(r->GetWindow()->GetClientSize().width, 929u);
+    EXPECT_EQ(r->GetWindow()->GetClientSize().height, 697u);
+    const sGpuPixels p = r.DrawFrame([&] { r->DrawFilledRect(0, 0, 1024, 768, kRed); });
+    EXPECT_EQ(p.width, 929u);
+    EXPECT_EQ(p.At(928, 696), kRed);
+
+    // A frame that changes nothing more needs no reset.
+    cWindow::OverrideFrameSizeForTests({20, 39});
+    EXPECT_EQ(r->BeginFrame(), eGpuResult::Ok);
+    r->EndFrame();
 }
 
 TEST(RendererModes, SwitchingBackToAWindowRestoresItAndItsPlace)
@@ -187,6 +223,25 @@ TEST(RendererProjection, MapsTheDesignSpaceOntoTheViewport)
         EXPECT_FLOAT_EQ(corner.x, 1);
         EXPECT_FLOAT_EQ(corner.y, -1);
     }
+}
+
+TEST(RendererInit, ADeviceThatCannotBeMadeIsReportedAndInitFails)
+{
+    static std::vector<std::string> boxes;
+    boxes.clear();
+    platform::SetErrorBoxHook([](const char* caption, const char* text) {
+        boxes.push_back(std::string(caption) + "|" + text);
+    });
+    cGpuDevice::FailCreationForTests(eGpuResult::NotAvailable);
+    {
+        cHeadlessRenderer r;
+        EXPECT_FALSE(r.IsReady());
+        EXPECT_EQ(r->GetDevice(), nullptr);
+    }
+    cGpuDevice::FailCreationForTests(eGpuResult::Ok);
+    platform::SetErrorBoxHook(nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "Error!|Couldn't create Device!\nError code: 8876086A\n\nUnable to get adapter identifier!"}));
 }
 
 TEST(RendererFrame, AFrameStartThatIsNotOkDrawsNothingAndReportsTheDevice)

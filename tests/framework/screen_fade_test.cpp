@@ -93,10 +93,11 @@ TEST_F(ScreenFade, LastFrameDrawsExactlyTheTargetColour)
         float seconds;
         int64_t turnTicks;
         uint32_t last;
+        int draws; // the first turn, before any time has passed, and one a turn until the time is up
     } cases[] = {
-        {"from black to clear", black, clear, 1.0f, 100, 0xFFFFFF},
-        {"to opaque red", clear, red, 1.0f, 70, 0xFF0000},
-        {"one stall longer than the fade", clear, black, 0.5f, 2000, 0x000000},
+        {"from black to clear", black, clear, 1.0f, 100, 0xFFFFFF, 11},
+        {"to opaque red", clear, red, 1.0f, 70, 0xFF0000, 16},
+        {"one stall longer than the fade ends it", clear, black, 0.5f, 2000, 0x000000, 2},
     };
     for (const auto& c : cases)
     {
@@ -105,7 +106,7 @@ TEST_F(ScreenFade, LastFrameDrawsExactlyTheTargetColour)
         app.draws = 0;
         FadeScreen(c.from, c.to, c.seconds, 0.0f);
         EXPECT_EQ(LastPixel(), c.last);
-        EXPECT_GE(app.draws, static_cast<int>(c.seconds * 1000 / c.turnTicks));
+        EXPECT_EQ(app.draws, c.draws);
     }
 }
 

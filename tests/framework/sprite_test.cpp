@@ -112,6 +112,73 @@ TEST_F(SpriteTest, PlayNeedsTheGridFoundAndStopGoesBackToCellZero)
     EXPECT_EQ(sprite.GetFrame(), 0u);
 }
 
+TEST_F(SpriteTest, PlayingAgainStartsOverWithTheNewLoopRule)
+{
+    // The boss's egg plays looping, then once to hatch: 2 x 2 cells at 4 fps, steps of 0.1 s.
+    auto sprite = Sheet(2, 2, 4);
+    sprite->Play(true);
+    for (int i = 0; i < 11; ++i) // three cells and 0.2 s towards the next
+        sprite->Animate(0.1f);
+    ASSERT_EQ(sprite->GetFrame(), 3u);
+
+    sprite->Play(false);
+    EXPECT_EQ(sprite->GetFrame(), 0u);
+    sprite->Animate(0.1f); // the timer started again: 0.1 s is not a frame's time
+    EXPECT_EQ(sprite->GetFrame(), 0u);
+    for (int i = 0; i < 20; ++i)
+        sprite->Animate(0.1f);
+    EXPECT_EQ(sprite->GetFrame(), 4u); // once: it stops one past its last cell
+    EXPECT_FALSE(sprite->IsPlaying());
+
+    sprite->Play(true);
+    EXPECT_TRUE(sprite->IsPlaying());
+    for (int i = 0; i < 12; ++i)
+        sprite->Animate(0.1f);
+    EXPECT_EQ(sprite->GetFrame(), 0u); // looping again: after cell 3 comes cell 0
+    EXPECT_TRUE(sprite->IsPlaying());
+}
+
+TEST_F(SpriteTest, TheGridIsReadAgainAtEveryMaking)
+{
+    auto sprite = Sheet(4, 2, 25);
+    ASSERT_TRUE(sprite->flags & SPRITE_SHEET);
+    ASSERT_TRUE(sprite->batch);
+
+    // Made again without a grid it is a plain picture: a quad, and nothing to play.
+    sprite->ReleaseDeviceObjects();
+    sprite->columns = 0;
+    sprite->CreateDeviceObjects();
+    EXPECT_FALSE(sprite->flags & SPRITE_SHEET);
+    EXPECT_TRUE(sprite->quad);
+    EXPECT_FALSE(sprite->batch);
+    sprite->Play(true);
+    EXPECT_FALSE(sprite->IsPlaying());
+
+    // And with a grid once more, a sheet.
+    sprite->ReleaseDeviceObjects();
+    sprite->columns = 4;
+    sprite->frameWidth = sprite->frameHeight = 32;
+    sprite->CreateDeviceObjects();
+    EXPECT_TRUE(sprite->flags & SPRITE_SHEET);
+    EXPECT_FALSE(sprite->quad);
+    sprite->Play(true);
+    EXPECT_TRUE(sprite->IsPlaying());
+}
+
+TEST_F(SpriteTest, TheRegistryMakesSpritesThatWereNeverMade)
+{
+    auto texture = MakeTexture(renderer.Device(), 16, 16, [](uint32_t, uint32_t) { return 0xFF00FF00; });
+    cSprite waiting; // its owner set the texture but never made it
+    waiting.texture = texture.get();
+    waiting.position = {100, 100};
+    cSprite bare; // no texture: nothing to make
+    registry.OnLostDevice();
+    registry.OnResetDevice();
+    EXPECT_TRUE(waiting.flags & SPRITE_MADE);
+    EXPECT_FALSE(bare.flags & SPRITE_MADE);
+    EXPECT_EQ(renderer.DrawFrame([&] { renderer->DrawSprite(waiting); }).At(100, 100), 0xFF00FF00u);
+}
+
 TEST_F(SpriteTest, PlainQuadTakesTheTextureSizeWithHalfTexelCoordinates)
 {
     auto texture = MakeTexture(renderer.Device(), 64, 32, [](uint32_t, uint32_t) { return 0xFFFFFFFF; });

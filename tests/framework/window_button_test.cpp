@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/font_manager.h"
 #include "support/headless_renderer.h"
 #include "support/menu_sounds.h"
 
@@ -16,6 +17,7 @@ class WindowButton : public ::testing::Test
         ASSERT_TRUE(renderer.IsReady());
         g_HoveredButton = nullptr;
     }
+    void TearDown() override { g_FontManager = nullptr; }
 
     static cWindowButton* Make(int x, int y, int size = 64)
     {
@@ -204,6 +206,64 @@ TEST_F(WindowButton, EachStateDrawsItsOwnCornerOfTheAtlas)
     }
     button.flags = kWindowHidden;
     EXPECT_EQ(renderer.DrawFrame([&] { button.Draw(); }).At(116, 116) & 0xFFFFFF, 0u);
+}
+
+TEST_F(WindowButton, AMovedButtonIsHitAndDrawnAtItsNewCorner)
+{
+    // Placed anew at a corner between pixels, as a screen that computes its layout does.
+    auto white = MakeTexture(renderer.Device(), 256, 64, [](uint32_t, uint32_t) { return 0xFFFFFFFF; });
+    cWindowButton button(500, 500, 200, 40, nullptr, white.get(), white.get(), white.get(), 0, 0, 0, 0, 0, 0, 0,
+                         0);
+    button.SetPosition(10.7f, 20.2f);
+    EXPECT_FLOAT_EQ(button.GetX(), 10.7f);
+    const struct
+    {
+        int x, y;
+        bool inside;
+    } cases[] = {{11, 21, true},   {10, 40, false},  {210, 59, true},  {211, 40, false},
+                 {100, 60, true},  {100, 61, false}, {100, 20, false}, {600, 520, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(button.HitTest(c.x, c.y, 0), c.inside) << c.x << "," << c.y;
+
+    // Pixel i is covered when i lies inside the moved quad: 11..210 across, 21..60 down.
+    button.SetState(kButtonNormal);
+    const sRect drawn = BoundsOf(renderer.DrawFrame([&] { button.Draw(); }), 0xFFFFFFFF);
+    EXPECT_EQ(drawn.left, 11);
+    EXPECT_EQ(drawn.top, 21);
+    EXPECT_EQ(drawn.right, 211);
+    EXPECT_EQ(drawn.bottom, 61);
+
+    // The keyboard focus reaches it where it now is.
+    std::unique_ptr<cWindowButton> from(Make(300, 300));
+    cWindowButton::Link(from.get(), &button, kUp, 0);
+    EXPECT_EQ(from->MoveFocus(kUp), &button);
+    EXPECT_EQ(button.GetState(), kButtonHovered);
+}
+
+TEST_F(WindowButton, TheCaptionIsDrawnOnePixelInsideTheTruncatedCorner)
+{
+    cFontManager fonts;
+    g_FontManager = &fonts;
+    fonts.AddFont(nullptr, 3, "Baskerville Old Face", 24, 0);
+    cWindowButton wide(10, 20, 200, 40, "Play", nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0);
+    wide.SetPosition(10.7f, 20.2f);
+    wide.SetFont(3, cWindowButton::kAllStates);
+    // Left and top, then right and centred: each side of the rectangle (11, 21, 198, 38) shows.
+    for (uint32_t format : {0u, 2u | 4u})
+    {
+        SCOPED_TRACE(format);
+        wide.SetTextFormat(format, cWindowButton::kAllStates);
+        const sGpuPixels drawn = renderer.DrawFrame([&] { wide.Draw(); });
+        const sGpuPixels expected =
+            renderer.DrawFrame([&] { DrawTextInRect("Play", 3, format, 0xFFFFFFFF, 11, 21, 198, 38, 0); });
+        const sRect ink = LitBounds(drawn);
+        ASSERT_GT(ink.right, 0);
+        EXPECT_GE(ink.left, 11);
+        EXPECT_GE(ink.top, 21);
+        EXPECT_LE(ink.right, 209);
+        EXPECT_LE(ink.bottom, 59);
+        EXPECT_EQ(drawn.pixels, expected.pixels);
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/font_manager.h"
 #include "framework/sprite.h"
+#include "framework/sprite_registry.h"
 #include "framework/texture_manager.h"
 #include "framework/window_message_box.h"
 #include "support/headless_renderer.h"
@@ -69,6 +71,46 @@ TEST_F(WindowContainer, ChildrenAreHeldOnceAndOutOfRangeIndicesGiveNothing)
     screen.AddSprite(sprite);
     screen.AddSprite(sprite);
     EXPECT_EQ(screen.GetSpriteCount(), 1u);
+}
+
+// A widget that tells when it is deleted.
+class cCountedWindow : public IWindowObject
+{
+  public:
+    explicit cCountedWindow(int& deleted) : deleted(deleted) {}
+    ~cCountedWindow() override { ++deleted; }
+    void Draw() override {}
+    int GetWidth() override { return 0; }
+    int GetHeight() override { return 0; }
+
+  private:
+    int& deleted;
+};
+
+TEST_F(WindowContainer, WhatItCannotHoldItStillOwns)
+{
+    cSpriteRegistry registry;
+    g_SpriteRegistry = &registry;
+    int deleted = 0;
+    {
+        cWindowContainer screen;
+        std::vector<IWindowObject*> given;
+        for (int i = 0; i < 300; ++i)
+        {
+            given.push_back(new cCountedWindow(deleted));
+            screen.AddChild(given.back());
+            screen.AddSprite(new cSprite);
+        }
+        screen.AddChild(given.back()); // given twice beyond the limit: still one entry
+        EXPECT_EQ(screen.GetChildCount(), cWindowContainer::kMaxItems);
+        EXPECT_EQ(screen.GetChild(254), given[254]);
+        EXPECT_EQ(screen.GetChild(255), nullptr);
+        EXPECT_EQ(screen.GetSpriteCount(), cWindowContainer::kMaxItems);
+        EXPECT_EQ(registry.GetCount(), 300);
+    }
+    EXPECT_EQ(deleted, 300);
+    EXPECT_EQ(registry.GetCount(), 0);
+    g_SpriteRegistry = nullptr;
 }
 
 TEST_F(WindowContainer, ClickPressesOnlyTheFirstOfOverlappingButtons)
@@ -182,6 +224,28 @@ TEST_F(MessageBox, PanelCoversTheMiddleAndLeavesTheDepthTestOn)
     EXPECT_NE(frame.At(700, 510) & 0xFFFFFF, 0u);
     EXPECT_EQ(frame.At(320, 260) & 0xFFFFFF, 0u);
     EXPECT_EQ(frame.At(703, 260) & 0xFFFFFF, 0u);
+}
+
+TEST_F(MessageBox, TheTextIsDrawnInItsRectangleOverThePanel)
+{
+    cFontManager fonts;
+    g_FontManager = &fonts;
+    fonts.AddFont(nullptr, 0, "Baskerville Old Face", 24, 0);
+    const wchar_t* text = L"Are you sure you want to quit to the main menu?";
+    cWindowMessageBox box(1);
+    const sGpuPixels silent = renderer.DrawFrame([&] { box.Draw(); });
+    box.SetText(text);
+    const sGpuPixels drawn = renderer.DrawFrame([&] { box.Draw(); });
+    const sGpuPixels expected = renderer.DrawFrame(
+        [&]
+        {
+            cWindowMessageBox plain(1);
+            plain.Draw();
+            DrawTextInRectW(text, 0, 0x15, 0xFFFFFFFF, 342, 323, 340, 95, 0);
+        });
+    g_FontManager = nullptr;
+    EXPECT_NE(drawn.pixels, silent.pixels);
+    EXPECT_EQ(drawn.pixels, expected.pixels);
 }
 
 } // namespace

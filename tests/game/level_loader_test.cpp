@@ -11,8 +11,27 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+// Reads a file's header the way the loader classifies it.
+class cLevelLoaderProbe
+{
+  public:
+    // Null when the header is neither form; otherwise whether it is the record form.
+    static std::optional<bool> HeaderForm(const char* path)
+    {
+        cLevelLoader loader;
+        loader.file = std::fopen(path, "rb");
+        if (!loader.file)
+            return std::nullopt;
+        const bool read = loader.ReadHeader();
+        std::fclose(loader.file);
+        loader.file = nullptr;
+        return read ? std::optional<bool>(loader.recordForm) : std::nullopt;
+    }
+};
 
 namespace
 {
@@ -224,9 +243,37 @@ TEST_F(LevelLoaderTest, ShortFileAfterAGoodOneDoesNotReuseItsHeader)
 
 TEST_F(LevelLoaderTest, XmlTextFormIsRecognisedButNotLoaded)
 {
-    for (std::string text :
-         {"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<level/>\n", "  \t<?xml version=1?>\n"})
-        EXPECT_EQ(LoadFile(tBytes(text.begin(), text.end())), nullptr) << text;
+    const struct
+    {
+        std::string text;
+        std::optional<bool> form; // null: no form at all; false: the text form
+    } cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<level/>\n", false},
+        {"  \t<?xml version=1?>\n", false},
+        {"<?xml  version=  \"1.0\"?>", false},
+        {"<?xml version=", std::nullopt},
+        {"<?xml encoding=\"utf-8\"?>\n", std::nullopt},
+        {"<level version=\"1\"/>\n", std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LoadFile(tBytes(c.text.begin(), c.text.end())), nullptr);
+        EXPECT_EQ(cLevelLoaderProbe::HeaderForm("data/test.lvl"), c.form);
+    }
+    WriteFileBytes("data/test.lvl", LevelFile(PlainLevelRecord("a.tga")));
+    EXPECT_EQ(cLevelLoaderProbe::HeaderForm("data/test.lvl"), std::optional<bool>(true));
+}
+
+TEST_F(LevelLoaderTest, ASingleFileLongerThanARecordMayBeIsRefusedUnread)
+{
+    // A good record padded (sparsely) to the largest record, then one byte more.
+    const tBytes file = LevelFile(PlainLevelRecord("a.tga"));
+    WriteFileBytes("data/test.lvl", file);
+    std::filesystem::resize_file("data/test.lvl", kLevelHeaderSize + cLevelLoader::kMaxSingleRecordBytes);
+    EXPECT_NE(loader.LoadRaw("data/test.lvl"), nullptr);
+    std::filesystem::resize_file("data/test.lvl", kLevelHeaderSize + cLevelLoader::kMaxSingleRecordBytes + 1);
+    EXPECT_EQ(loader.LoadRaw("data/test.lvl"), nullptr);
 }
 
 TEST(LevelObjectKind, KnownKindsStayAndOthersBecomeDecorations)

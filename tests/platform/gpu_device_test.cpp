@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace
 {
 
@@ -171,4 +173,127 @@ TEST_F(GpuDevice, TheSpriteBatchGivesBackTheStateItChanged)
     batch->End();
     EXPECT_FLOAT_EQ(Device().GetTransform(eTransform::World).m[3][0], 3);
     EXPECT_FLOAT_EQ(Device().GetTransform(eTransform::Projection).m[0][0], 0.2f);
+}
+
+namespace
+{
+
+// A quad over the whole 64 × 64 back buffer at depth 0.5, texel centres on pixel centres.
+std::unique_ptr<cGpuVertexBuffer> MakeFullQuad(cGpuDevice& device)
+{
+    struct sVertex
+    {
+        float x, y, z, u, v;
+    };
+    const float t0 = 0.5f / 64, t1 = 1 + 0.5f / 64;
+    const sVertex vertices[4] = {{0, 0, 0.5f, t0, t0}, {64, 0, 0.5f, t1, t0}, {0, 64, 0.5f, t0, t1},
+                                 {64, 64, 0.5f, t1, t1}};
+    auto quad = device.CreateVertexBuffer(sizeof vertices, eVertexFormat::XyzUv, ePool::Managed);
+    void* data = nullptr;
+    if (!quad || quad->Lock(0, 0, false, &data) != eGpuResult::Ok)
+        return nullptr;
+    std::memcpy(data, vertices, sizeof vertices);
+    quad->Unlock();
+    return quad;
+}
+
+std::unique_ptr<cGpuTexture> MakeFilledTexture(cGpuDevice& device, uint32_t (*texel)(uint32_t x, uint32_t y))
+{
+    auto texture = device.CreateTexture(64, 64, ePool::Managed);
+    sLockedRect locked;
+    if (!texture || texture->Lock(nullptr, &locked) != eGpuResult::Ok)
+        return nullptr;
+    for (uint32_t y = 0; y < 64; ++y)
+        for (uint32_t x = 0; x < 64; ++x)
+            locked.bits[y * (locked.pitch / 4) + x] = texel(x, y);
+    texture->Unlock();
+    return texture;
+}
+
+} // namespace
+
+class GpuDrawing : public GpuDevice
+{
+protected:
+    void SetUp() override
+    {
+        GpuDevice::SetUp();
+        Device().SetTransform(eTransform::Projection, MatrixOrthoOffCenterLH(0, 64, 64, 0, 0, 1));
+        m_Quad = MakeFullQuad(Device());
+        ASSERT_TRUE(m_Quad);
+    }
+
+    // The back buffer cleared to `background`, then the quad drawn with `texture`.
+    sGpuPixels Draw(const cGpuTexture* texture, uint32_t background)
+    {
+        Device().Clear(true, true, background, 1);
+        EXPECT_EQ(Device().BeginScene(), eGpuResult::Ok);
+        Device().SetTexture(texture);
+        Device().SetStreamSource(m_Quad.get());
+        Device().DrawPrimitive(ePrimitive::TriangleStrip, 0, 2);
+        Device().EndScene();
+        return Device().ReadBackBuffer();
+    }
+
+    std::unique_ptr<cGpuVertexBuffer> m_Quad;
+};
+
+TEST_F(GpuDrawing, AConstantColourAddsThroughAMaskOnlyWhereTheMaskIsOpaque)
+{
+    // The left half of the mask opaque black, the right half clear.
+    auto mask = MakeFilledTexture(Device(), [](uint32_t x, uint32_t) { return x < 32 ? 0xFF000000u : 0u; });
+    ASSERT_TRUE(mask);
+    Device().SetAlphaBlend(true);
+    Device().SetBlendFactors(eBlend::SrcAlpha, eBlend::One);
+    const uint32_t grey = 0xFF404040;
+
+    // The mask's own colour is black: added, it changes nothing.
+    sGpuPixels p = Draw(mask.get(), grey);
+    EXPECT_EQ(p.At(10, 30), grey);
+
+    // Red 81 from the constant; the constant's alpha of 0 does not matter, the mask's alpha does.
+    Device().SetConstantColour(0x00510000);
+    Device().SetColourSource(eColourSource::Constant);
+    p = Draw(mask.get(), grey);
+    EXPECT_EQ(p.At(10, 30), 0xFF914040u);
+    EXPECT_EQ(p.At(50, 30), grey);
+    // The texture factor still multiplies: half of it adds half the red, by colour and by alpha.
+    Device().SetTextureFactor(0xFF808080);
+    EXPECT_EQ(Draw(mask.get(), grey).At(10, 30), 0xFF694040u);
+    Device().SetTextureFactor(0x80FFFFFF);
+    EXPECT_EQ(Draw(mask.get(), grey).At(10, 30), 0xFF694040u);
+
+    // The colour goes back to the texture's when asked, and after a reset.
+    Device().SetTextureFactor(0xFFFFFFFF);
+    Device().SetColourSource(eColourSource::Texture);
+    EXPECT_EQ(Draw(mask.get(), grey).At(10, 30), grey);
+    Device().SetColourSource(eColourSource::Constant);
+    ASSERT_EQ(Device().Reset({64, 64, false}), eGpuResult::Ok);
+    Device().SetTransform(eTransform::Projection, MatrixOrthoOffCenterLH(0, 64, 64, 0, 0, 1));
+    Device().SetAlphaBlend(true);
+    Device().SetBlendFactors(eBlend::SrcAlpha, eBlend::One);
+    EXPECT_EQ(Draw(mask.get(), grey).At(10, 30), grey);
+}
+
+TEST_F(GpuDrawing, AReadOnlyLockReadsTheTexelsAndSendsNothingAgain)
+{
+    auto texture = MakeFilledTexture(Device(), [](uint32_t x, uint32_t y) { return 0xFF000000 | x << 16 | y; });
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(Draw(texture.get(), 0xFF000000).At(20, 40), 0xFF140028u);
+
+    const sRect rect{16, 32, 48, 48};
+    sLockedRect locked;
+    ASSERT_EQ(texture->Lock(&rect, &locked, eTextureLock::ReadOnly), eGpuResult::Ok);
+    EXPECT_EQ(locked.bits[0], 0xFF100020u);
+    EXPECT_EQ(locked.bits[8 * (locked.pitch / 4) + 4], 0xFF140028u);
+    // What is written under a read-only lock is not the texture's to show.
+    locked.bits[8 * (locked.pitch / 4) + 4] = 0xFF00FF00;
+    ASSERT_EQ(texture->Unlock(), eGpuResult::Ok);
+    EXPECT_EQ(Draw(texture.get(), 0xFF000000).At(20, 40), 0xFF140028u);
+
+    // A lock for writing still shows its rows at the next draw.
+    ASSERT_EQ(texture->Lock(&rect, &locked), eGpuResult::Ok);
+    locked.bits[0] = 0xFF0000FF;
+    texture->Unlock();
+    EXPECT_EQ(Draw(texture.get(), 0xFF000000).At(16, 32), 0xFF0000FFu);
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -74,32 +75,69 @@ TEST(Clock, TestClockDrivesCounterAndSleep) {
     EXPECT_GE(seconds, 0.019);
 }
 
-TEST(Threads, LowestCpuOfAMask) {
-    EXPECT_EQ(platform::LowestCpu(0b1100), 2);
-    EXPECT_EQ(platform::LowestCpu(1), 0);
-    EXPECT_EQ(platform::LowestCpu(uint64_t(1) << 63), 63);
-    EXPECT_EQ(platform::LowestCpu(0), -1);
+namespace {
+
+cpu_set_t Affinity() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    pthread_getaffinity_np(pthread_self(), sizeof set, &set);
+    return set;
 }
 
-TEST(Threads, PinToLowestAllowedCpuAndUnpin) {
-    cpu_set_t before;
-    CPU_ZERO(&before);
-    ASSERT_EQ(pthread_getaffinity_np(pthread_self(), sizeof before, &before), 0);
+// Runs `body` in a child process (the pinning state is the process's own): it must return true.
+void ExpectInChild(bool (*body)()) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(body() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+bool PinsToTheLowestOfItsSet() {
+    cpu_set_t before = Affinity();
     int lowest = 0;
     while (!CPU_ISSET(lowest, &before)) ++lowest;
-
     platform::PinThreadToLowestCpu();
-    cpu_set_t pinned;
-    CPU_ZERO(&pinned);
-    ASSERT_EQ(pthread_getaffinity_np(pthread_self(), sizeof pinned, &pinned), 0);
-    EXPECT_EQ(CPU_COUNT(&pinned), 1);
-    EXPECT_TRUE(CPU_ISSET(lowest, &pinned));
-
+    cpu_set_t pinned = Affinity();
+    if (CPU_COUNT(&pinned) != 1 || !CPU_ISSET(lowest, &pinned)) return false;
     platform::UnpinThread();
-    cpu_set_t after;
-    CPU_ZERO(&after);
-    ASSERT_EQ(pthread_getaffinity_np(pthread_self(), sizeof after, &after), 0);
-    EXPECT_TRUE(CPU_EQUAL(&before, &after));
+    cpu_set_t after = Affinity();
+    return CPU_EQUAL(&before, &after);
+}
+
+}  // namespace
+
+TEST(Threads, PinToLowestAllowedCpuAndUnpin) {
+    ExpectInChild(PinsToTheLowestOfItsSet);
+}
+
+TEST(Threads, AMaskOfProcessorsTwoAndThreeIsPinnedToTwo) {
+    const cpu_set_t all = Affinity();
+    if (!CPU_ISSET(2, &all) || !CPU_ISSET(3, &all)) GTEST_SKIP() << "needs processors 2 and 3";
+    ExpectInChild([] {
+        cpu_set_t mask;
+        CPU_ZERO(&mask);
+        CPU_SET(2, &mask);
+        CPU_SET(3, &mask);
+        if (pthread_setaffinity_np(pthread_self(), sizeof mask, &mask) != 0) return false;
+        platform::PinThreadToLowestCpu();
+        cpu_set_t pinned = Affinity();
+        return CPU_COUNT(&pinned) == 1 && CPU_ISSET(2, &pinned);
+    });
+}
+
+TEST(Threads, PinningTwiceStillLetsWorkersHaveEveryProcessorBack) {
+    const cpu_set_t all = Affinity();
+    if (CPU_COUNT(&all) < 2) GTEST_SKIP() << "needs two processors";
+    ExpectInChild([] {
+        const cpu_set_t before = Affinity();
+        platform::PinThreadToLowestCpu();
+        platform::PinThreadToLowestCpu();
+        // A worker made now inherits the pin and takes the whole set back.
+        cpu_set_t worker;
+        std::thread([&] {
+            platform::UnpinThread();
+            worker = Affinity();
+        }).join();
+        return CPU_EQUAL(&before, &worker);
+    });
 }
 
 TEST(AppDataFolder, TakesAppDataThenXdgThenHome) {

@@ -1,5 +1,8 @@
 #include "platform/window.h"
 
+#include "platform/messages.h"
+#include "support/xvfb_server.h"
+
 #include <gtest/gtest.h>
 
 TEST(Window, APictureIsShownAsLargeAsFitsAndCentred)
@@ -34,4 +37,89 @@ TEST(Window, CursorPositionsAreInPicturePixels)
     const sPoint p = window->GetCursorPosition();
     EXPECT_EQ(p.x, 100);
     EXPECT_EQ(p.y, 50);
+    // In window pixels it is the middle of what shows picture pixel (100, 50): 20 + 100.5 × 1.875
+    // across, 15 + 50.5 × 1.875 down.
+    window->SetPresentedArea(640, 480, {0, 0, 640, 480});
+    const sPoint raw = window->GetCursorPosition();
+    EXPECT_EQ(raw.x, 208);
+    EXPECT_EQ(raw.y, 109);
+}
+
+namespace
+{
+
+// A window on an X server of the test's own: there the pointer is the desktop's, and SDL learns
+// where it is only from the events it pumps.
+class WindowOnX11 : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.IsRunning());
+        window = cWindow::Create("window test", 640, 480);
+        ASSERT_TRUE(window);
+        window->Show();
+        Pump();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        platform::ResetMessageQueue();
+    }
+    static void Pump()
+    {
+        platform::sMessage message;
+        while (platform::TakeMessage(message))
+        {
+        }
+    }
+
+    cXvfbServer server{1366, 768};
+    std::unique_ptr<cWindow> window;
+};
+
+} // namespace
+
+TEST_F(WindowOnX11, ACursorMovedReadsBackBeforeAnyEventIsPumped)
+{
+    for (const sPoint p : {sPoint{100, 50}, sPoint{200, 70}, sPoint{5, 470}, sPoint{700, -30}})
+    {
+        window->SetCursorPosition(p.x, p.y);
+        const sPoint read = window->GetCursorPosition();
+        EXPECT_EQ(read.x, p.x);
+        EXPECT_EQ(read.y, p.y);
+    }
+}
+
+TEST_F(WindowOnX11, InFullScreenThePointerIsKeptOnThePicture)
+{
+    ASSERT_TRUE(window->SetFullscreen(true));
+    Pump();
+    // The design-sized picture shown on the 1366 × 768 screen, with bars of 171 pixels beside it.
+    window->SetPresentedArea(1024, 768, {171, 0, 1024, 768});
+    const struct
+    {
+        sPoint to, kept;
+    } cases[] = {
+        {{-50, 300}, {0, 300}},     // into the left bar
+        {{1100, 800}, {1023, 767}}, // beyond the right bar and the bottom
+        {{500, 200}, {500, 200}},   // on the picture: untouched
+    };
+    for (const auto& c : cases)
+    {
+        window->SetCursorPosition(c.to.x, c.to.y);
+        Pump();
+        const sPoint read = window->GetCursorPosition();
+        EXPECT_EQ(read.x, c.kept.x) << c.to.x << "," << c.to.y;
+        EXPECT_EQ(read.y, c.kept.y) << c.to.x << "," << c.to.y;
+    }
+
+    // In a window the pointer may leave the picture again.
+    ASSERT_TRUE(window->SetFullscreen(false));
+    window->SetPlacement({300, 200, 640, 480});
+    Pump();
+    window->SetPresentedArea(640, 480, {0, 0, 640, 480});
+    window->SetCursorPosition(-20, 10);
+    Pump();
+    EXPECT_EQ(window->GetCursorPosition().x, -20);
 }

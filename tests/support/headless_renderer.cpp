@@ -1,8 +1,32 @@
 #include "support/headless_renderer.h"
 
-cHeadlessRenderer::cHeadlessRenderer(sSize desktop, bool windowed, sSize frame)
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+
+template <typename tMatch> sRect BoundsWhere(const sGpuPixels& frame, tMatch match)
+{
+    sRect r{INT32_MAX, INT32_MAX, -1, -1};
+    for (uint32_t y = 0; y < frame.height; ++y)
+        for (uint32_t x = 0; x < frame.width; ++x)
+            if (match(frame.At(x, y)))
+            {
+                r.left = std::min(r.left, int32_t(x));
+                r.top = std::min(r.top, int32_t(y));
+                r.right = std::max(r.right, int32_t(x) + 1);
+                r.bottom = std::max(r.bottom, int32_t(y) + 1);
+            }
+    return r;
+}
+
+} // namespace
+
+cHeadlessRenderer::cHeadlessRenderer(sSize desktop, bool windowed, sSize frame, sSize usable)
 {
     cWindow::OverrideDesktopSizeForTests(desktop);
+    cWindow::OverrideUsableAreaForTests(usable);
     cWindow::OverrideFrameSizeForTests(frame);
     g_Renderer = cRenderer::Get();
     m_Ready = g_Renderer->Init("Dorvek", windowed, 1024, 768);
@@ -13,6 +37,7 @@ cHeadlessRenderer::~cHeadlessRenderer()
     cRenderer::Destroy();
     g_Renderer = nullptr;
     cWindow::OverrideDesktopSizeForTests({});
+    cWindow::OverrideUsableAreaForTests({});
     cWindow::OverrideFrameSizeForTests({});
 }
 
@@ -38,4 +63,14 @@ std::unique_ptr<cGpuTexture> MakeTexture(cGpuDevice& device, uint32_t width, uin
             locked.bits[size_t(y) * (locked.pitch / 4) + x] = texel(x, y);
     texture->Unlock();
     return texture;
+}
+
+sRect BoundsOf(const sGpuPixels& frame, uint32_t colour)
+{
+    return BoundsWhere(frame, [colour](uint32_t pixel) { return pixel == colour; });
+}
+
+sRect LitBounds(const sGpuPixels& frame)
+{
+    return BoundsWhere(frame, [](uint32_t pixel) { return (pixel & 0xFFFFFF) != 0; });
 }

@@ -8,8 +8,10 @@
 class cHeadlessRenderer
 {
 public:
-    // The renderer as a machine with this desktop (and window frame) would make it.
-    explicit cHeadlessRenderer(sSize desktop = {1024, 768}, bool windowed = true, sSize frame = {0, 0});
+    // The renderer as a machine with this desktop (its usable area, when it has panels, and the window
+    // frame) would make it.
+    explicit cHeadlessRenderer(sSize desktop = {1024, 768}, bool windowed = true, sSize frame = {0, 0},
+                               sSize usable = {0, 0});
     ~cHeadlessRenderer();
     cHeadlessRenderer(const cHeadlessRenderer&) = delete;
     cHeadlessRenderer& operator=(const cHeadlessRenderer&) = delete;
@@ -25,6 +27,11 @@ public:
 private:
     bool m_Ready = false;
 };
+
+// The smallest rectangle (right and bottom one past) holding every pixel of exactly `colour`, or every
+// pixel that is not black; right is -1 when there is none.
+sRect BoundsOf(const sGpuPixels& frame, uint32_t colour);
+sRect LitBounds(const sGpuPixels& frame);
 
 // A managed texture of `width` × `height` filled by `texel(x, y)` (0xAARRGGBB).
 std::unique_ptr<cGpuTexture> MakeTexture(cGpuDevice& device, uint32_t width, uint32_t height,
