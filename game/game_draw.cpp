@@ -73,11 +73,6 @@ uint32_t StartGlowColour(float glow)
     return uint32_t(k * 0.31764707f * 255) << 16;
 }
 
-// The texture stage's colour source for the start glow: the constant given, or the texture again.
-// The device does not offer a constant colour source yet, so the glow adds nothing until it does.
-void SetGlowColourSource(cGpuDevice&, uint32_t) {}
-void RestoreTextureColourSource(cGpuDevice&) {}
-
 // The level picture drawn once more through the target mask with a constant red, added to what is
 // there: only the target pixels (mask alpha 255) light up.
 void DrawStartGlow(cGame& game)
@@ -86,15 +81,16 @@ void DrawStartGlow(cGame& game)
     if (!red || !game.targetMaskTexture)
         return;
     cGpuDevice& device = *g_Renderer->GetDevice();
-    SetGlowColourSource(device, red);
+    device.SetConstantColour(red);
     device.SetBlendFactors(eBlend::SrcAlpha, eBlend::One);
+    device.SetColourSource(eColourSource::Constant);
     cSprite& picture = *game.levelDesc->image;
     cGpuTexture* own = picture.texture;
     picture.texture = game.targetMaskTexture.get();
     g_Renderer->DrawSprite(picture);
     picture.texture = own;
     device.SetBlendFactors(eBlend::SrcAlpha, eBlend::InvSrcAlpha);
-    RestoreTextureColourSource(device);
+    device.SetColourSource(eColourSource::Texture);
 }
 
 void DrawCaptureFlash(cGame& game)
