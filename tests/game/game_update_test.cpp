@@ -469,3 +469,69 @@ TEST_F(GameUpdateTest, FinishedExplosionsLeaveTheListAndEntitiesLeaveWhenFinishe
     EXPECT_EQ(game.entities[0].get(), &second);
     EXPECT_EQ(second.updates, 1) << "the entity moved into the freed place is updated in the same pass";
 }
+
+namespace
+{
+
+// Level 1 stage 1 from the pack, its enemies taken away, with every target already counted as
+// captured, so that the next capture wins the stage.
+class WinningCaptureTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(world.IsReady());
+        driver = std::make_unique<cFrameDriver>();
+        game.player->lives = 3;
+        ASSERT_TRUE(game.StartLevel(1, 1));
+        game.entities.clear();
+        game.targetPixels = 0;
+        game.player->SetPosition({100, 35});
+    }
+    float MarkerY() const { return game.markerSprite->position.y; }
+    void Hold(uint8_t key, int frames)
+    {
+        driver->Key(key, true);
+        for (int i = 0; i < frames; ++i)
+            driver->Frame();
+        driver->Key(key, false);
+        driver->Frame();
+    }
+
+    cGameWorld world;
+    cGame& game = world.Game();
+    std::unique_ptr<cFrameDriver> driver;
+};
+
+} // namespace
+
+TEST_F(WinningCaptureTest, CaptureThatWinsEndsTheFramesPlayBeforeTheHitsAndTheClock)
+{
+    // A pocket off the top wall: down, right, then up until the next step reaches the wall.
+    Hold(KEY_DOWN, 8);
+    ASSERT_TRUE(game.IsPlayerDrawing());
+    Hold(KEY_RIGHT, 8);
+    driver->Key(KEY_UP, true);
+    for (int i = 0; i < 20 && MarkerY() > 37; ++i)
+        driver->Frame();
+    ASSERT_TRUE(game.IsPlayerDrawing());
+
+    // On the closing frame the clock would run out and a trooper would hit the marker.
+    game.timeLeft = 0.001f;
+    auto sprite = std::make_unique<cSprite>();
+    sprite->kind = eObjectKind_Trooper;
+    auto* trooper = new cScriptedEntity(sprite.get());
+    trooper->hitsMarker = true;
+    game.levelDesc->objects.push_back(std::move(sprite));
+    game.entities.emplace_back(trooper);
+    driver->Frame();
+    driver->Key(KEY_UP, false);
+
+    ASSERT_FALSE(game.IsPlayerDrawing()) << "the line closed";
+    EXPECT_EQ(game.modal, 1);
+    EXPECT_FALSE(game.screens[eGameScreen_Won]->flags & kWindowHidden);
+    EXPECT_TRUE(game.screens[eGameScreen_TimeUp]->flags & kWindowHidden) << "the clock did not lose the won stage";
+    EXPECT_EQ(game.timeLeft, 0.001f);
+    EXPECT_FALSE(game.deathExplosion->IsPlaying()) << "no death under the result screen";
+    EXPECT_EQ(trooper->updates, 0);
+}
