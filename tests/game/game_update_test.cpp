@@ -473,8 +473,8 @@ TEST_F(GameUpdateTest, FinishedExplosionsLeaveTheListAndEntitiesLeaveWhenFinishe
 namespace
 {
 
-// Level 1 stage 1 from the pack, its enemies taken away, with every target already counted as
-// captured, so that the next capture wins the stage.
+// Level 1 stage 1 from the pack, its enemies taken away, with no target pixels to capture, so that
+// the next capture wins the stage.
 class WinningCaptureTest : public ::testing::Test
 {
   protected:
@@ -483,10 +483,6 @@ class WinningCaptureTest : public ::testing::Test
         ASSERT_TRUE(world.IsReady());
         driver = std::make_unique<cFrameDriver>();
         game.player->lives = 3;
-        ASSERT_TRUE(game.StartLevel(1, 1));
-        game.entities.clear();
-        game.targetPixels = 0;
-        game.player->SetPosition({100, 35});
     }
     float MarkerY() const { return game.markerSprite->position.y; }
     void Hold(uint8_t key, int frames)
@@ -507,31 +503,40 @@ class WinningCaptureTest : public ::testing::Test
 
 TEST_F(WinningCaptureTest, CaptureThatWinsEndsTheFramesPlayBeforeTheHitsAndTheClock)
 {
-    // A pocket off the top wall: down, right, then up until the next step reaches the wall.
-    Hold(KEY_DOWN, 8);
-    ASSERT_TRUE(game.IsPlayerDrawing());
-    Hold(KEY_RIGHT, 8);
-    driver->Key(KEY_UP, true);
-    for (int i = 0; i < 20 && MarkerY() > 37; ++i)
+    // On the closing frame the clock runs out, and in the second round a trooper hits the marker too.
+    for (const bool trooperHits : {false, true})
+    {
+        ASSERT_TRUE(game.StartLevel(1, 1));
+        game.entities.clear();
+        game.targetPixels = 0;
+        game.player->SetPosition({100, 35});
+
+        // A pocket off the top wall: down, right, then up until the next step reaches the wall.
+        Hold(KEY_DOWN, 8);
+        ASSERT_TRUE(game.IsPlayerDrawing());
+        Hold(KEY_RIGHT, 8);
+        driver->Key(KEY_UP, true);
+        for (int i = 0; i < 20 && MarkerY() > 37; ++i)
+            driver->Frame();
+        ASSERT_TRUE(game.IsPlayerDrawing());
+
+        game.timeLeft = 0.001f;
+        auto sprite = std::make_unique<cSprite>();
+        sprite->kind = eObjectKind_Trooper;
+        sprite->position = {41, 300}; // on the wall that stays, so the capture leaves it
+        auto* trooper = new cScriptedEntity(sprite.get());
+        trooper->hitsMarker = trooperHits;
+        game.levelDesc->objects.push_back(std::move(sprite));
+        game.entities.emplace_back(trooper);
         driver->Frame();
-    ASSERT_TRUE(game.IsPlayerDrawing());
+        driver->Key(KEY_UP, false);
 
-    // On the closing frame the clock would run out and a trooper would hit the marker.
-    game.timeLeft = 0.001f;
-    auto sprite = std::make_unique<cSprite>();
-    sprite->kind = eObjectKind_Trooper;
-    auto* trooper = new cScriptedEntity(sprite.get());
-    trooper->hitsMarker = true;
-    game.levelDesc->objects.push_back(std::move(sprite));
-    game.entities.emplace_back(trooper);
-    driver->Frame();
-    driver->Key(KEY_UP, false);
-
-    ASSERT_FALSE(game.IsPlayerDrawing()) << "the line closed";
-    EXPECT_EQ(game.modal, 1);
-    EXPECT_FALSE(game.screens[eGameScreen_Won]->flags & kWindowHidden);
-    EXPECT_TRUE(game.screens[eGameScreen_TimeUp]->flags & kWindowHidden) << "the clock did not lose the won stage";
-    EXPECT_EQ(game.timeLeft, 0.001f);
-    EXPECT_FALSE(game.deathExplosion->IsPlaying()) << "no death under the result screen";
-    EXPECT_EQ(trooper->updates, 0);
+        ASSERT_FALSE(game.IsPlayerDrawing()) << "the line closed";
+        EXPECT_EQ(game.modal, 1);
+        EXPECT_FALSE(game.screens[eGameScreen_Won]->flags & kWindowHidden);
+        EXPECT_TRUE(game.screens[eGameScreen_TimeUp]->flags & kWindowHidden) << "the clock lost a won stage";
+        EXPECT_EQ(game.timeLeft, 0.001f);
+        EXPECT_FALSE(game.deathExplosion->IsPlaying()) << "a death under the result screen";
+        EXPECT_EQ(trooper->updates, 0);
+    }
 }
