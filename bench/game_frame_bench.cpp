@@ -2,7 +2,8 @@
 // with their triggers, a trooper) with the boss added, 20 popups, sparkles over a large capture, power-ups,
 // a marker line of 500 points and a wall of 500 points. Measured: cGame::Update and the CPU side of
 // cGame::Draw (the submission of the frame; the frame start and the present, where the rasteriser is
-// waited for, are outside the measured time). Goal: both together under 1 ms.
+// waited for, are outside the measured time). Goal: both together under 1 ms. The counters give the
+// two apart.
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
 #include "game/kevrod.h"
@@ -136,7 +137,7 @@ void BusyStageFrame(benchmark::State& state)
     PowerUps(game);
     game.timeLeft = 1e9f;
     game.powerUpSpawnTime = 1e9f;
-    game.stageStartGlow = 1.2f;
+    game.stageStartGlow = 2.2f; // past the start glow, as for most of a stage
 
     cRenderer& renderer = *world.Renderer();
     double updateSeconds = 0, drawSeconds = 0;
