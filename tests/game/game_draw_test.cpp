@@ -169,6 +169,24 @@ TEST_F(GameDrawTest, WinScreenShowsItsRowsBottomUp)
     }
 }
 
+TEST_F(GameDrawTest, RunningPowerUpCountsDownItsLastThreeSeconds)
+{
+    game.SpawnPowerUp({500, 300});
+    ASSERT_EQ(game.powerUps.size(), 1u);
+    sPowerUp& record = game.powerUps[0];
+    record.kind = ePowerUpKind_FreezeTowers;
+    const auto frameWith = [&](float seconds) {
+        record.timeLeft = seconds;
+        return Frame("game_draw_power_up");
+    };
+    const sGpuPixels atThree = frameWith(3);
+    // The digit below the icon: "3" at half alpha with 2.5 s left; nothing from 3 s up.
+    EXPECT_GT(Differences(frameWith(2.5f), atThree, 480, 305, 520, 330), 10);
+    EXPECT_EQ(Differences(frameWith(3.5f), atThree, 0, 0, 1024, 768), 0);
+    record.kind = ePowerUpKind_ExtraTime; // acts at once: its icon counts nothing down
+    EXPECT_EQ(Differences(frameWith(2.5f), atThree, 480, 305, 520, 330), 0);
+}
+
 TEST_F(GameDrawTest, ProjectileTakesItsPictureOrTheBullet)
 {
     sProjectile shot;
