@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cstdlib>
+
 namespace
 {
 
@@ -85,6 +89,24 @@ class GameUpdateTest : public ::testing::Test
         player.line[1] = live;
         player.lineCount = 1;
         player.drawing = 1;
+    }
+    // As a capture leaves it: the polygon with its box, the sparkles to respawn there and their time.
+    void JustCaptured(std::initializer_list<sVector2> polygon, uint32_t sparkles)
+    {
+        sPointList& list = game.capturedPolygon;
+        list.Clear();
+        list.points = static_cast<sVector2*>(std::malloc(polygon.size() * sizeof(sVector2)));
+        list.count = uint32_t(polygon.size());
+        std::copy(polygon.begin(), polygon.end(), list.points);
+        game.captureMin = {FLT_MAX, FLT_MAX};
+        game.captureMax = {0, 0};
+        for (const sVector2& p : polygon)
+        {
+            game.captureMin = {std::min(game.captureMin.x, p.x), std::min(game.captureMin.y, p.y)};
+            game.captureMax = {std::max(game.captureMax.x, p.x), std::max(game.captureMax.y, p.y)};
+        }
+        game.activeSparkles = sparkles;
+        game.sparkleTime = 1.2f;
     }
     void Frame(float seconds)
     {
@@ -383,14 +405,7 @@ TEST_F(GameUpdateTest, PowerUpIsPlacedInsideTheFieldOrSkippedWhenTheFieldLiesOut
 TEST_F(GameUpdateTest, SparklesRespawnInsideTheCapturedPolygonUntilTheirTimeIsUp)
 {
     SeedRand(3);
-    const sVector2 square[] = {{100, 100}, {200, 100}, {200, 200}, {100, 200}, {100, 100}};
-    game.capturedPolygon.points = static_cast<sVector2*>(std::malloc(sizeof square));
-    std::copy(std::begin(square), std::end(square), game.capturedPolygon.points);
-    game.capturedPolygon.count = 5;
-    game.captureMin = {100, 100};
-    game.captureMax = {200, 200};
-    game.activeSparkles = 10;
-    game.sparkleTime = 1.2f;
+    JustCaptured({{100, 100}, {200, 100}, {200, 200}, {100, 200}, {100, 100}}, 10);
     game.modal = 1; // sparkles go on behind a screen
     Frame(0.05f);
     int playing = 0;
@@ -417,14 +432,7 @@ TEST_F(GameUpdateTest, SparklesRespawnInsideTheCapturedPolygonUntilTheirTimeIsUp
 
 TEST_F(GameUpdateTest, SparklesOfASliverLessThanAPixelHighDoNotDivideByZero)
 {
-    const sVector2 sliver[] = {{100, 100}, {300, 100}, {300, 100.5f}, {100, 100.5f}, {100, 100}};
-    game.capturedPolygon.points = static_cast<sVector2*>(std::malloc(sizeof sliver));
-    std::copy(std::begin(sliver), std::end(sliver), game.capturedPolygon.points);
-    game.capturedPolygon.count = 5;
-    game.captureMin = {100, 100};
-    game.captureMax = {300, 100.5f};
-    game.activeSparkles = 4;
-    game.sparkleTime = 1.2f;
+    JustCaptured({{100, 100}, {300, 100}, {300, 100.5f}, {100, 100.5f}, {100, 100}}, 4);
     Frame(0.05f);
     EXPECT_TRUE(game.GetParticle(0)->IsPlaying());
     EXPECT_EQ(game.GetParticle(0)->position.y, 100.0f);
