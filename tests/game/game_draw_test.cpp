@@ -187,6 +187,23 @@ TEST_F(GameDrawTest, RunningPowerUpCountsDownItsLastThreeSeconds)
     EXPECT_EQ(Differences(frameWith(2.5f), atThree, 480, 305, 520, 330), 0);
 }
 
+TEST_F(GameDrawTest, TrooperPageShowsItsWallAndHidesTheWinRowsBehindIt)
+{
+    game.resultPoints[eResultRow_LevelScore] = 5230;
+    game.screens[eGameScreen_Won]->flags &= uint8_t(~kWindowHidden);
+    game.ShowMonsterInfo(3);
+    const cWindowContainer& page = *game.screens[eGameScreen_MonsterInfo];
+    ASSERT_FALSE(page.flags & kWindowHidden);
+    const sGpuPixels frame = Frame("game_draw_monster_info");
+    const uint32_t x = uint32_t(page.GetX()) + 679, y = uint32_t(page.GetY());
+    EXPECT_EQ(frame.At(x, y + 100), 0xFFE0B87Eu) << "the wall beside the portrait";
+    EXPECT_EQ(frame.At(x, y + 200), 0xFFE0B87Eu);
+
+    game.resultPoints[eResultRow_LevelScore] = 0;
+    EXPECT_EQ(Differences(Frame("game_draw_monster_info"), frame, 0, 0, 1024, 768), 0)
+        << "no result rows under the page";
+}
+
 TEST_F(GameDrawTest, ProjectileTakesItsPictureOrTheBullet)
 {
     sProjectile shot;
