@@ -74,19 +74,15 @@ TEST_F(PopupsTest, AChainOfEventsStepsTheComboUpToFiveTimesAndPaysEachStep)
 {
     struct sStep
     {
-        uint32_t score;            // after the event, on Easy
-        int32_t newestCombo;       // -1 none on screen
+        uint32_t score;      // after the event, on Easy
+        int32_t newestCombo; // -1 none on screen
         uint32_t bestComboCount;
         uint32_t bestComboPoints;
     };
+    // Events six and seven come while the 5x shows: they pay nothing.
     const sStep steps[] = {
-        {0, -1, 0, 0},
-        {5000, 0, 0, 5000},
-        {12500, 1, 1, 7500},
-        {22500, 2, 2, 10000},
-        {37500, 3, 3, 15000},
-        {37500, 3, 3, 15000}, // further events while the 5x shows pay nothing
-        {37500, 3, 3, 15000},
+        {0, -1, 0, 0},        {5000, 0, 0, 5000},   {12500, 1, 1, 7500},  {22500, 2, 2, 10000},
+        {37500, 3, 3, 15000}, {37500, 3, 3, 15000}, {37500, 3, 3, 15000},
     };
     for (size_t i = 0; i < std::size(steps); ++i)
     {
@@ -223,7 +219,7 @@ TEST_F(PopupsTest, ATextPopupKeepsAtMostThirtyOneCharacters)
 TEST_F(PopupsTest, CombosRiseAndGoAfterTheirTimeWhileEventsFlyToTheScoreAndWaitThere)
 {
     game.AddPopup(ePopupKind_Boss, 520, 590, nullptr); // 118 px above the score display
-    game.AddPopup(ePopupKind_Text, 220, 308, "+40");     // 500 px from it
+    game.AddPopup(ePopupKind_Text, 220, 308, "+40");   // 500 px from it
     game.AddPopup(ePopupKind_Combo3, 512, 500, nullptr);
     world.SetFrameDelta(0.5f);
     game.UpdatePopups();

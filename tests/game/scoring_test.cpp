@@ -3,8 +3,8 @@
 
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
-#include "game/difficulty.h"
 #include "game/catapult.h"
+#include "game/difficulty.h"
 #include "game/levels.h"
 #include "game/tower.h"
 #include "support/game_world.h"
@@ -61,7 +61,8 @@ TEST_F(ScoringTest, TheMultiplierOfEachDifficultyRoundsHalvesAwayFromZero)
     };
     for (const sCase& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "difficulty " << int(c.difficulty) << ", " << c.points << " points");
+        SCOPED_TRACE(testing::Message()
+                     << "difficulty " << int(c.difficulty) << ", " << c.points << " points");
         SetDifficulty(c.difficulty);
         game.player->score = 100;
         game.scoreFlashTime = 0;
