@@ -2,6 +2,7 @@
 // the combos that event popups on screen together make.
 
 #include "game/difficulty.h"
+#include "support/frame_clock.h"
 #include "support/game_world.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ class PopupsTest : public ::testing::Test
 
     cGameWorld world;
     cGame& game = world.Game();
+    cFrameClock clock;
 };
 
 // The kinds in list order.
@@ -95,7 +97,7 @@ TEST_F(PopupsTest, AChainOfEventsStepsTheComboUpToFiveTimesAndPaysEachStep)
         EXPECT_EQ(game.resultPoints[3], steps[i].bestComboPoints);
     }
     // Each step replaced the one before: the earlier pictures go at the next update.
-    world.SetFrameDelta(0.25f);
+    clock.Step(0.25f);
     game.UpdatePopups();
     EXPECT_EQ(KindsOf(game), (std::vector<int32_t>{6, 6, 6, 6, 6, 6, 6, 3}));
 }
@@ -221,7 +223,7 @@ TEST_F(PopupsTest, CombosRiseAndGoAfterTheirTimeWhileEventsFlyToTheScoreAndWaitT
     game.AddPopup(ePopupKind_Boss, 520, 590, nullptr); // 118 px above the score display
     game.AddPopup(ePopupKind_Text, 220, 308, "+40");   // 500 px from it
     game.AddPopup(ePopupKind_Combo3, 512, 500, nullptr);
-    world.SetFrameDelta(0.5f);
+    clock.Step(0.5f);
     game.UpdatePopups();
     ASSERT_EQ(KindsOf(game), (std::vector<int32_t>{9, 10, 1}));
     EXPECT_EQ(game.popups[0].position, (sVector2{520, 645}));
@@ -252,7 +254,7 @@ TEST_F(PopupsTest, SeveralPopupsEndingInOneUpdateAllGoAndTheRestKeepTheirOrder)
         Fill(kinds[i], 1);
         game.popups[i].timeLeft = times[i];
     }
-    world.SetFrameDelta(0.5f);
+    clock.Step(0.5f);
     game.UpdatePopups();
     EXPECT_EQ(KindsOf(game), (std::vector<int32_t>{6, 5}));
     EXPECT_EQ(TimesLeft(), (std::vector<float>{0.5f, 0.5f}));
