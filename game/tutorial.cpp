@@ -209,13 +209,16 @@ std::unique_ptr<cSprite> MakeActorSprite(int32_t kind, const char* picture, cons
     return sprite;
 }
 
-// Only a stage's object list can hold an actor's sprite; without a stage nothing is added.
-void AddActor(cGame& game, std::unique_ptr<cEntity> actor, std::unique_ptr<cSprite> sprite)
+// The actor of a lesson, given its sprite and added with it to the stage's objects. Only a stage's
+// object list can hold the sprite: without a stage nothing is added.
+template <typename tActor> tActor* AddActor(cGame& game, std::unique_ptr<cSprite> sprite)
 {
     if (!game.levelDesc)
-        return;
+        return nullptr;
+    auto* actor = new tActor();
     actor->SetSprite(sprite.release());
-    game.AddEntity(actor.release(), true);
+    game.AddEntity(actor, true);
+    return actor;
 }
 
 void AddDragon(cGame& game)
@@ -228,19 +231,68 @@ void AddDragon(cGame& game)
     sprite->framesPerSecond = 10;
     sprite->CreateDeviceObjects();
     sprite->Play(true);
-    AddActor(game, std::make_unique<cEnemyDragon>(), std::move(sprite));
+    AddActor<cEnemyDragon>(game, std::move(sprite));
 }
 
 void AddTower(cGame& game)
 {
+    // Its frame is the picture's own, taken when the quad is made.
     auto sprite = MakeActorSprite(eObjectKind_Tower, "tower.tga", kTowerPlace);
     sprite->CreateDeviceObjects();
-    auto tower = std::make_unique<cEnemyTower>();
-    cEnemyTower* placed = tower.get();
-    const size_t before = game.entities.size();
-    AddActor(game, std::move(tower), std::move(sprite));
-    if (game.entities.size() > before)
-        placed->fireDelay = kTowerFireDelay;
+    if (cEnemyTower* tower = AddActor<cEnemyTower>(game, std::move(sprite)))
+        tower->fireDelay = kTowerFireDelay;
+}
+
+void ReshapeField(cGame& game, const sFieldShape& shape)
+{
+    if (shape.currentFieldCaptured)
+        game.MarkCapturedPixels(game.fieldPoints.data(), uint32_t(game.fieldPoints.size()));
+    if (!shape.alsoCaptured.empty())
+        game.MarkCapturedPixels(shape.alsoCaptured.data(), uint32_t(shape.alsoCaptured.size()));
+    game.fieldPoints.assign(shape.field.begin(), shape.field.end());
+    // The line is ended before the marker moves, so that a death before its next move brings it
+    // back to its new place, not to where a line started on the old field.
+    game.player->CancelLine();
+    game.player->SetPosition(shape.marker);
+    // A token never ages here: one left on land no longer in play would lie there for good.
+    std::erase_if(game.powerUps, [&game](const sPowerUp& record) {
+        return record.kind == ePowerUpKind_Token && !Inside(record.sprite->position, game.fieldPoints);
+    });
+}
+
+void OpenPanel(cGame& game, const sPanel& panel)
+{
+    const bool last = panel.step == kLastStep;
+    game.modal = 1;
+    game.screens[eGameScreen_Tutorial]->flags &= ~kWindowHidden;
+    // The focus goes to the panel's button without its hovered look.
+    game.focusedButton = last ? game.tutorialPlayButton : game.tutorialNextButton;
+
+    sVector2 centre = panel.centre;
+    if (panel.besideMarker)
+    {
+        centre = game.markerSprite->position + panel.centre;
+        centre.x = std::min(centre.x, panel.rightmost);
+    }
+    cSprite& picture = *game.tutorialPicture;
+    picture.position = centre;
+    picture.frameWidth = panel.width;
+    picture.frameHeight = panel.height;
+    // Also makes the quad again, with the new frame.
+    picture.SetSourceOffset(panel.u, panel.v);
+
+    const float top = panel.row == eButtonRow::AboveBottom ? centre.y + float(panel.height / 2 - panel.rowOffset)
+                                                           : centre.y + float(panel.rowOffset);
+    const auto place = [&](cWindowButton& button, int32_t dx) {
+        button.SetPosition(centre.x + float(dx - button.GetWidth() / 2), top);
+    };
+    if (last)
+    {
+        place(*game.tutorialPlayButton, panel.dx);
+        place(*game.tutorialMenuButton, -panel.dx);
+    }
+    else
+        place(*game.tutorialNextButton, panel.dx);
 }
 
 } // namespace
@@ -248,22 +300,8 @@ void AddTower(cGame& game)
 void cGame::SetTutorialStep(uint8_t step)
 {
     scriptPage = step;
-
     if (const sFieldShape* shape = Find(kFieldShapes, step))
-    {
-        if (shape->currentFieldCaptured)
-            MarkCapturedPixels(fieldPoints.data(), uint32_t(fieldPoints.size()));
-        if (!shape->alsoCaptured.empty())
-            MarkCapturedPixels(shape->alsoCaptured.data(), uint32_t(shape->alsoCaptured.size()));
-        fieldPoints.assign(shape->field.begin(), shape->field.end());
-        // The line goes first, so the marker's start is its new place if it dies before it moves.
-        player->CancelLine();
-        player->SetPosition(shape->marker);
-        // A token never ages here: one left on land that is no longer in play would lie there for good.
-        std::erase_if(powerUps, [this](const sPowerUp& record) {
-            return record.kind == ePowerUpKind_Token && !Inside(record.sprite->position, fieldPoints);
-        });
-    }
+        ReshapeField(*this, *shape);
 
     switch (step)
     {
@@ -297,42 +335,13 @@ void cGame::SetTutorialStep(uint8_t step)
     }
     if (step == kPowerUpStep)
         SpawnPowerUp(kPowerUpPlace);
-
     if (const sPanel* panel = Find(kPanels, step))
-    {
-        modal = 1;
-        screens[eGameScreen_Tutorial]->flags &= ~kWindowHidden;
-        focusedButton = step == kLastStep ? tutorialPlayButton : tutorialNextButton;
+        OpenPanel(*this, *panel);
 
-        sVector2 centre = panel->centre;
-        if (panel->besideMarker)
-        {
-            centre = markerSprite->position + panel->centre;
-            centre.x = std::min(centre.x, panel->rightmost);
-        }
-        tutorialPicture->position = centre;
-        tutorialPicture->frameWidth = panel->width;
-        tutorialPicture->frameHeight = panel->height;
-        tutorialPicture->SetSourceOffset(panel->u, panel->v);
-
-        const float top = panel->row == eButtonRow::AboveBottom
-                              ? centre.y + float(panel->height / 2 - panel->rowOffset)
-                              : centre.y + float(panel->rowOffset);
-        const auto place = [&](cWindowButton& button, int32_t dx) {
-            button.SetPosition(centre.x + float(dx - button.GetWidth() / 2), top);
-        };
-        if (step == kLastStep)
-        {
-            place(*tutorialPlayButton, panel->dx);
-            place(*tutorialMenuButton, -panel->dx);
-        }
-        else
-            place(*tutorialNextButton, panel->dx);
-    }
-
-    SetShown(*tutorialNextButton, step != kLastStep);
-    SetShown(*tutorialPlayButton, step == kLastStep);
-    SetShown(*tutorialMenuButton, step == kLastStep);
+    const bool last = step == kLastStep;
+    SetShown(*tutorialNextButton, !last);
+    SetShown(*tutorialPlayButton, last);
+    SetShown(*tutorialMenuButton, last);
     tutorialHint->flags |= SPRITE_HIDDEN;
 }
 
