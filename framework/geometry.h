@@ -2,7 +2,9 @@
 //
 // Captures and movement rest on these exact comparisons (which tests are strict, which truncate to an
 // integer, which allow an angle of tolerance), so each function is written for single-precision float
-// arithmetic in a fixed order; the build keeps the compiler from fusing or reordering it.
+// arithmetic in a fixed order; the build keeps the compiler from fusing or reordering it. The game and
+// the menu use these, never platform/math's plain vector helpers (Vec2Normalize and Vec2Length), which
+// look alike but keep none of these rules.
 #pragma once
 
 #include "platform/math.h"

@@ -2,9 +2,11 @@
 
 #include "game/profile_store.h"
 
+#include <algorithm>
+
 uint8_t CurrentDifficulty()
 {
-    if (!g_CurrentProfile || g_CurrentProfile->difficulty >= kDifficultyCount)
+    if (!g_CurrentProfile)
         return eDifficulty_Easy;
-    return g_CurrentProfile->difficulty;
+    return std::min<uint8_t>(g_CurrentProfile->difficulty, eDifficulty_Impossible);
 }

@@ -14,5 +14,5 @@ enum eDifficulty : uint8_t
 
 constexpr uint8_t kDifficultyCount = 4;
 
-// 0 without a current profile.
+// 0 without a current profile; a stored value above 3 reads as 3.
 uint8_t CurrentDifficulty();

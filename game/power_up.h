@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+class cEntity;
 class cSprite;
 
 enum ePowerUpKind : int32_t
@@ -19,6 +21,11 @@ enum ePowerUpKind : int32_t
     ePowerUpKind_ExtraTime = 7,
     ePowerUpKind_Shield = 8,
 };
+constexpr int32_t kPowerUpKindCount = 9;
+
+// Seconds a record lasts, by kind: a token lies on the field, a timed effect runs, and an effect given
+// at once (extra life, kill a monster, extra time) keeps its icon on screen.
+constexpr float g_PowerUpDurations[kPowerUpKindCount] = {20, 10, 5, 5, 8, 12, 12, 5, 7};
 
 struct sPowerUp
 {
@@ -26,3 +33,7 @@ struct sPowerUp
     std::unique_ptr<cSprite> sprite;   // token, then icon
     float timeLeft = 0;
 };
+
+// The monster the kill-a-monster power-up takes: one of the first ten dragons and troopers in play
+// (visible) in the list, at random; null when there is none. The boss and the towers are never taken.
+cEntity* ChooseMonsterToKill(const std::vector<std::unique_ptr<cEntity>>& entities);

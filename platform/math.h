@@ -24,6 +24,10 @@ inline sVector2 operator*(sVector2 a, float s) { return a *= s; }
 inline sVector2 operator*(float s, sVector2 a) { return a *= s; }
 inline bool operator==(const sVector2& a, const sVector2& b) { return a.x == b.x && a.y == b.y; }
 
+// Plain helpers. They are not the game's geometry: captures, movement and collisions go through
+// framework/geometry (NormalizeClamped, SameDirection, PointOnSegment and the rest), whose thresholds
+// and clamps they rest on. Vec2Normalize in particular is not NormalizeClamped: it neither clamps
+// the components nor takes a vector of a tiny length as zero.
 inline float Vec2Dot(const sVector2& a, const sVector2& b) { return a.x * b.x + a.y * b.y; }
 float Vec2Length(const sVector2& v);
 // The unit vector along v; the zero vector for a vector of no length.

@@ -18,11 +18,13 @@ bool IsSet(sSize size)
     return size.width && size.height;
 }
 
-// The headless drivers have no desktop pointer and no mouse focus: only the window's own mouse state.
+// The headless drivers have no desktop pointer and no mouse focus, and Wayland does not tell where
+// the pointer is on the desktop: there only the window's own mouse state can be read.
 bool HasDesktopPointer()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+           std::strcmp(driver, "wayland") != 0;
 }
 
 // Rounds toward minus infinity, so a point left of or above the picture stays outside it.
@@ -96,7 +98,8 @@ void cWindow::Centre()
     const sPoint frameTopLeft = FrameTopLeft();
     const int64_t spareX = int64_t(area.width) - client.width - frame.width;
     const int64_t spareY = int64_t(area.height) - client.height - frame.height;
-    SDL_SetWindowPosition(m_Window, int(area.x + frameTopLeft.x + spareX / 2), int(area.y + frameTopLeft.y + spareY / 2));
+    SDL_SetWindowPosition(m_Window, int(area.x + frameTopLeft.x + spareX / 2),
+                          int(area.y + frameTopLeft.y + spareY / 2));
 }
 
 void cWindow::KeepOnUsableArea()

@@ -176,7 +176,8 @@ TEST_F(MusicPlayerTest, TracksThatCannotPlayLeaveItSilentAndResponsive)
     std::filesystem::resize_file(huge, cMusicPlayer::kMaxFileBytes + 1);
     const std::vector<int16_t> silence(2000, 0);
 
-    for (const std::string& bad : {(folder.Path() / "missing.ogg").string(), zeroLength, garbage, empty, huge})
+    const std::string missing = (folder.Path() / "missing.ogg").string();
+    for (const std::string& bad : {missing, zeroLength, garbage, empty, huge})
     {
         SCOPED_TRACE(bad);
         cMusicPlayer player(device);

@@ -229,9 +229,8 @@ TEST(RendererInit, ADeviceThatCannotBeMadeIsReportedAndInitFails)
 {
     static std::vector<std::string> boxes;
     boxes.clear();
-    platform::SetErrorBoxHook([](const char* caption, const char* text) {
-        boxes.push_back(std::string(caption) + "|" + text);
-    });
+    platform::SetErrorBoxHook([](const char* caption, const char* text)
+                              { boxes.push_back(std::string(caption) + "|" + text); });
     cGpuDevice::FailCreationForTests(eGpuResult::NotAvailable);
     {
         cHeadlessRenderer r;
@@ -240,8 +239,9 @@ TEST(RendererInit, ADeviceThatCannotBeMadeIsReportedAndInitFails)
     }
     cGpuDevice::FailCreationForTests(eGpuResult::Ok);
     platform::SetErrorBoxHook(nullptr);
-    EXPECT_EQ(boxes, (std::vector<std::string>{
-                         "Error!|Couldn't create Device!\nError code: 8876086A\n\nUnable to get adapter identifier!"}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Error!|Couldn't create Device!\nError code: 8876086A\n\n"
+                        "Unable to get adapter identifier!");
 }
 
 TEST(RendererFrame, AFrameStartThatIsNotOkDrawsNothingAndReportsTheDevice)

@@ -212,16 +212,16 @@ TEST_F(WindowButton, AMovedButtonIsHitAndDrawnAtItsNewCorner)
 {
     // Placed anew at a corner between pixels, as a screen that computes its layout does.
     auto white = MakeTexture(renderer.Device(), 256, 64, [](uint32_t, uint32_t) { return 0xFFFFFFFF; });
-    cWindowButton button(500, 500, 200, 40, nullptr, white.get(), white.get(), white.get(), 0, 0, 0, 0, 0, 0, 0,
-                         0);
+    cWindowButton button(500, 500, 200, 40, nullptr, white.get(), white.get(), white.get(), 0, 0, 0, 0, 0, 0,
+                         0, 0);
     button.SetPosition(10.7f, 20.2f);
     EXPECT_FLOAT_EQ(button.GetX(), 10.7f);
     const struct
     {
         int x, y;
         bool inside;
-    } cases[] = {{11, 21, true},   {10, 40, false},  {210, 59, true},  {211, 40, false},
-                 {100, 60, true},  {100, 61, false}, {100, 20, false}, {600, 520, false}};
+    } cases[] = {{11, 21, true},  {10, 40, false},  {210, 59, true},  {211, 40, false},
+                 {100, 60, true}, {100, 61, false}, {100, 20, false}, {600, 520, false}};
     for (const auto& c : cases)
         EXPECT_EQ(button.HitTest(c.x, c.y, 0), c.inside) << c.x << "," << c.y;
 

@@ -277,7 +277,8 @@ TEST_F(GpuDrawing, AConstantColourAddsThroughAMaskOnlyWhereTheMaskIsOpaque)
 
 TEST_F(GpuDrawing, AReadOnlyLockReadsTheTexelsAndSendsNothingAgain)
 {
-    auto texture = MakeFilledTexture(Device(), [](uint32_t x, uint32_t y) { return 0xFF000000 | x << 16 | y; });
+    auto texture =
+        MakeFilledTexture(Device(), [](uint32_t x, uint32_t y) { return 0xFF000000 | x << 16 | y; });
     ASSERT_TRUE(texture);
     EXPECT_EQ(Draw(texture.get(), 0xFF000000).At(20, 40), 0xFF140028u);
 
