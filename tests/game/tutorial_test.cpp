@@ -4,7 +4,6 @@
 
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
-#include "framework/timer.h"
 #include "framework/window_button.h"
 #include "framework/window_container.h"
 #include "game/dragons.h"
@@ -490,16 +489,11 @@ TEST_F(TutorialTest, TheOnFieldHintShowsOncePastX220BeforeStep16AndGoesPast460)
 
 TEST_F(TutorialTest, TheHintPathsFadeRunsOverTwoSecondsAndStartsAgain)
 {
-    cInstantFades quarterSeconds; // every timer update is a quarter second
-    g_Timer->Reset();
+    world.SetFrameDelta(0.25f);
     Game().tutorialHintFade = 0;
     for (int i = 0; i < 8; ++i)
-    {
-        g_Timer->Update();
         Game().UpdateTutorial();
-    }
     EXPECT_FLOAT_EQ(Game().tutorialHintFade, 2.0f);
-    g_Timer->Update();
     Game().UpdateTutorial();
     EXPECT_EQ(Game().tutorialHintFade, 0);
 }
@@ -535,6 +529,49 @@ TEST_F(TutorialTest, TheTargetLessonWaitsForACaptureThatBringsTheTargetsTo3780)
     DrawLine({{650, 280}, {555, 280}, {555, 380}, {651, 380}});
     EXPECT_GE(Game().capturedTargetPixels, 3780u);
     EXPECT_EQ(Game().scriptPage, 16);
+}
+
+TEST_F(TutorialTest, TheDragonLessonMovesOnWithTheCaptureThatTakesTheDragon)
+{
+    PlayUpTo(18);
+    PressNext();
+    cSprite* dragon = Game().entities.at(0)->sprite;
+    // Along the hint, to the wall block: the dragon's side is the smaller.
+    DrawLine({{480, 474}, {480, 550}, {501, 550}});
+    EXPECT_EQ(Game().scriptPage, 19);
+    EXPECT_TRUE(Game().entities.empty());
+    for (const auto& object : Game().levelDesc->objects)
+        EXPECT_NE(object.get(), dragon);
+}
+
+TEST_F(TutorialTest, TheTowerLessonWaitsForTheExplosionNotForTheCapture)
+{
+    PlayUpTo(21);
+    PressNext();
+    // Land beside the tower, not the tower.
+    DrawLine({{980, 200}, {900, 200}, {900, 260}, {981, 260}});
+    EXPECT_EQ(Game().scriptPage, 21);
+    EXPECT_TRUE(Game().explosions.empty());
+    // The tower itself: destroyed and exploding, and the lesson still waits for the explosion's end.
+    DrawLine({{980, 316}, {850, 316}, {850, 356}, {981, 356}});
+    EXPECT_EQ(Game().scriptPage, 21);
+    EXPECT_EQ(Game().explosions.size(), 1u);
+    EXPECT_TRUE(Game().entities.back()->sprite->flags & SPRITE_HIDDEN);
+}
+
+TEST_F(TutorialTest, ThePowerUpLessonsTokenIsAnExtraLifeAndItsCaptureMovesOn)
+{
+    PlayUpTo(23);
+    ASSERT_EQ(Game().powerUps.size(), 1u);
+    EXPECT_EQ(Game().powerUps[0].kind, ePowerUpKind_Token);
+    EXPECT_EQ(Game().powerUps[0].sprite->position, (sVector2{720, 530}));
+    PressNext();
+    const int32_t lives = Game().player->lives;
+    // Round the hint's loop.
+    DrawLine({{700, 474}, {700, 550}, {740, 550}, {740, 473}});
+    EXPECT_EQ(Game().scriptPage, 24);
+    EXPECT_EQ(Game().powerUps.at(0).kind, ePowerUpKind_ExtraLife);
+    EXPECT_EQ(Game().player->lives, lives + 1);
 }
 
 TEST_F(TutorialTest, TheLastLessonEndsWithTheCaptureThatWinsThePicture)
