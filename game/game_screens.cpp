@@ -41,9 +41,12 @@ struct sScreenLayout
 };
 
 constexpr sScreenLayout kScreens[kGameScreenCount] = {
-    {322, 160, 410, 256, "game_paused.tga"}, {180, 71, 710, 512, "you_win.tga"},
-    {220, 71, 640, 410, "you_lose.tga"},     {220, 71, 640, 410, "you_lose.tga"},
-    {0, 0, 0, 0, nullptr},                   {0, 80, 800, 512, "control.tga"},
+    {322, 160, 410, 256, "game_paused.tga"},
+    {180, 71, 710, 512, "you_win.tga"},
+    {220, 71, 640, 410, "you_lose.tga"},
+    {220, 71, 640, 410, "you_lose.tga"},
+    {0, 0, 0, 0, nullptr},
+    {0, 80, 800, 512, "control.tga"},
     {0, 80, 820, 512, "story.tga"},
 };
 
@@ -112,15 +115,16 @@ struct sPortrait
 };
 
 constexpr sPortrait kPortraits[7] = {
-    {"tower.tga", 32, 0, 0},          {"dragon_green.tga", 64, 10, 12}, {"dragon_bone.tga", 64, 10, 13},
-    {"ellenseg2.tga", 16, 5, 12},     {"tower2.tga", 32, 0, 0},         {"dragon_black.tga", 64, 10, 12},
+    {"tower.tga", 32, 0, 0},      {"dragon_green.tga", 64, 10, 12}, {"dragon_bone.tga", 64, 10, 13},
+    {"ellenseg2.tga", 16, 5, 12}, {"tower2.tga", 32, 0, 0},         {"dragon_black.tga", 64, 10, 12},
     {"kevrod.tga", 128, 10, 10},
 };
 constexpr int kPortraitDx = 680;
 constexpr int kPortraitDy = 145;
 
 // The three large monster pictures, three pages a picture, one band of 306 rows a page.
-constexpr const char* kMonsterPictures[3] = {"monster_info_01.tga", "monster_info_02.tga", "monster_info_03.tga"};
+constexpr const char* kMonsterPictures[3] = {"monster_info_01.tga", "monster_info_02.tga",
+                                             "monster_info_03.tga"};
 constexpr int kMonsterPageHeight = 306;
 constexpr uint8_t kNoPage = 255;
 constexpr uint8_t kLastMonsterPage = 6;
@@ -190,8 +194,14 @@ cWindowButton* Button(cWindowContainer& screen, size_t index)
     return static_cast<cWindowButton*>(screen.GetChild(index));
 }
 
-void Show(cWindowContainer& screen) { screen.flags &= ~kWindowHidden; }
-void Hide(cWindowContainer& screen) { screen.flags |= kWindowHidden; }
+void Show(cWindowContainer& screen)
+{
+    screen.flags &= ~kWindowHidden;
+}
+void Hide(cWindowContainer& screen)
+{
+    screen.flags |= kWindowHidden;
+}
 
 // The page a stage calls for: a monster met for the first time on a region not yet completed.
 uint8_t MonsterPageFor(uint8_t level, uint8_t stage, uint32_t completedMask)
@@ -215,7 +225,10 @@ uint8_t MonsterPageFor(uint8_t level, uint8_t stage, uint32_t completedMask)
     return kNoPage;
 }
 
-bool IsRegion(uint8_t level) { return level >= 1 && level <= kRegionCount; }
+bool IsRegion(uint8_t level)
+{
+    return level >= 1 && level <= kRegionCount;
+}
 
 // Every way into a stage ends the program when the stage does not load: there is nothing to play.
 void StartOrEnd(uint8_t level, uint8_t stage)
@@ -224,8 +237,14 @@ void StartOrEnd(uint8_t level, uint8_t stage)
         std::exit(1);
 }
 
-void FadeOut() { FadeScreen(sColour{0, 0, 0, 0}, sColour{0, 0, 0, 1}, 1.0f, -1.0f); }
-void FadeIn() { FadeScreen(sColour{0, 0, 0, 1}, sColour{0, 0, 0, 0}, 1.0f, 1.0f); }
+void FadeOut()
+{
+    FadeScreen(sColour{0, 0, 0, 0}, sColour{0, 0, 0, 1}, 1.0f, -1.0f);
+}
+void FadeIn()
+{
+    FadeScreen(sColour{0, 0, 0, 1}, sColour{0, 0, 0, 0}, 1.0f, 1.0f);
+}
 
 void MakeMenuCurrent()
 {
@@ -461,7 +480,8 @@ void cGame::ShowMonsterInfo(uint8_t page)
 {
     scriptPage = page;
     if (page == kNoPage && g_CurrentProfile)
-        scriptPage = MonsterPageFor(levelNumber, stageNumber, g_CurrentProfile->completedMask[CurrentDifficulty()]);
+        scriptPage =
+            MonsterPageFor(levelNumber, stageNumber, g_CurrentProfile->completedMask[CurrentDifficulty()]);
     if (scriptPage > kLastMonsterPage)
         return;
     g_SoundManager->StopInstance(-1);

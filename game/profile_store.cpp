@@ -36,7 +36,10 @@ bool KeepAside(const std::string& path)
     return !error || !std::filesystem::exists(path, error);
 }
 
-int ReadMusicVolumeOption() { return g_ProfileStore.musicVolume; }
+int ReadMusicVolumeOption()
+{
+    return g_ProfileStore.musicVolume;
+}
 
 } // namespace
 

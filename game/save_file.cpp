@@ -75,7 +75,8 @@ struct sRecordSizer
 };
 
 // The record's layout, once for reading and for writing: every field in file order.
-template <typename tTransfer, typename tProfile> constexpr void TransferRecord(tTransfer& io, tProfile& profile)
+template <typename tTransfer, typename tProfile>
+constexpr void TransferRecord(tTransfer& io, tProfile& profile)
 {
     io.Field(profile.accountId);
     io.Field(profile.name);
@@ -102,7 +103,10 @@ constexpr size_t RecordSize()
 static_assert(RecordSize() == cProfileStore::kRecordSize);
 
 // The options screen moves the volumes in steps of 10 between 0 and 100.
-uint8_t VolumeStep(uint8_t percent) { return uint8_t((std::min<int>(percent, 100) + 5) / 10 * 10); }
+uint8_t VolumeStep(uint8_t percent)
+{
+    return uint8_t((std::min<int>(percent, 100) + 5) / 10 * 10);
+}
 
 // What the game indexes or counts with is brought into its range; the name ends within its bytes.
 void CheckRanges(sProfile& profile)

@@ -47,7 +47,8 @@ void cGame::CompleteStage()
 {
     perfectPicture->flags |= SPRITE_HIDDEN;
     resultCounts[eResultRow_Time] = timeLeft > 0 ? uint32_t(timeLeft) : 0;
-    resultPoints[eResultRow_Time] = uint32_t(AddScore(TimeBonus(timeLeft, levelDesc ? levelDesc->timeLimit : 0)));
+    resultPoints[eResultRow_Time] =
+        uint32_t(AddScore(TimeBonus(timeLeft, levelDesc ? levelDesc->timeLimit : 0)));
     if (!diedThisStage)
     {
         resultCounts[eResultRow_Perfect] = 1;

@@ -2,6 +2,7 @@
 // screens, and where their buttons lead.
 
 #include "framework/application.h"
+#include "framework/renderer.h"
 #include "framework/save_folder.h"
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
@@ -9,7 +10,6 @@
 #include "framework/window_container.h"
 #include "game/menu_link.h"
 #include "game/profile_store.h"
-#include "framework/renderer.h"
 #include "support/file_bytes.h"
 #include "support/game_world.h"
 #include "support/instant_fades.h"
@@ -55,7 +55,8 @@ class GameScreensTest : public ::testing::Test
         s_Calls = {};
         g_MenuLink.menu = &menu;
         g_MenuLink.showMainMenu = [] { ++s_Calls.mainMenu; };
-        g_MenuLink.showMap = [](uint8_t region) {
+        g_MenuLink.showMap = [](uint8_t region)
+        {
             ++s_Calls.map;
             s_Calls.mapRegion = region;
         };
@@ -110,10 +111,10 @@ TEST_F(GameScreensTest, ButtonsSitWhereTheirScreensPicturesShowThem)
         int x, y, width, height;
     };
     const std::vector<sPlace> places = {
-        {0, 0, 430, 283, 174, 36}, {0, 1, 436, 318, 165, 36},  {0, 2, 428, 353, 175, 36},
-        {1, 0, 295, 467, 158, 39}, {2, 0, 308, 357, 165, 64},  {2, 1, 473, 369, 206, 40},
-        {3, 0, 308, 357, 165, 64}, {3, 1, 473, 369, 206, 40},  {4, 0, 0, 0, 67, 30},
-        {4, 1, 0, 0, 87, 30},      {4, 2, 0, 0, 87, 30},       {5, 0, 310, 335, 145, 127},
+        {0, 0, 430, 283, 174, 36},  {0, 1, 436, 318, 165, 36}, {0, 2, 428, 353, 175, 36},
+        {1, 0, 295, 467, 158, 39},  {2, 0, 308, 357, 165, 64}, {2, 1, 473, 369, 206, 40},
+        {3, 0, 308, 357, 165, 64},  {3, 1, 473, 369, 206, 40}, {4, 0, 0, 0, 67, 30},
+        {4, 1, 0, 0, 87, 30},       {4, 2, 0, 0, 87, 30},      {5, 0, 310, 335, 145, 127},
         {5, 1, 558, 336, 145, 127}, {6, 0, 647, 459, 64, 64},
     };
     for (const sPlace& p : places)
@@ -172,21 +173,39 @@ TEST_F(GameScreensTest, KeyboardLinksMoveBetweenTheButtonsOfAScreen)
     };
     const std::vector<sLink> links = {
         // The pause screen wraps both ways.
-        {0, 0, kDown, 1}, {0, 1, kDown, 2}, {0, 2, kDown, 0}, {0, 0, kUp, 2}, {0, 2, kUp, 1}, {0, 1, kUp, 0},
-        {0, 0, kLeft, -1}, {0, 0, kRight, -1},
+        {0, 0, kDown, 1},
+        {0, 1, kDown, 2},
+        {0, 2, kDown, 0},
+        {0, 0, kUp, 2},
+        {0, 2, kUp, 1},
+        {0, 1, kUp, 0},
+        {0, 0, kLeft, -1},
+        {0, 0, kRight, -1},
         // Every arrow on a loss screen moves to the other button.
-        {2, 0, kUp, 1}, {2, 0, kDown, 1}, {2, 0, kLeft, 1}, {2, 0, kRight, 1},
-        {2, 1, kUp, 0}, {2, 1, kDown, 0}, {2, 1, kLeft, 0}, {2, 1, kRight, 0},
-        {3, 0, kRight, 1}, {3, 1, kUp, 0},
-        {5, 0, kRight, 1}, {5, 1, kLeft, 0}, {5, 0, kDown, -1},
+        {2, 0, kUp, 1},
+        {2, 0, kDown, 1},
+        {2, 0, kLeft, 1},
+        {2, 0, kRight, 1},
+        {2, 1, kUp, 0},
+        {2, 1, kDown, 0},
+        {2, 1, kLeft, 0},
+        {2, 1, kRight, 0},
+        {3, 0, kRight, 1},
+        {3, 1, kUp, 0},
+        {5, 0, kRight, 1},
+        {5, 1, kLeft, 0},
+        {5, 0, kDown, -1},
         // The tutorial panel's buttons cannot be reached by the arrows.
-        {4, 0, kRight, -1}, {4, 1, kLeft, -1}, {4, 2, kRight, -1},
-        {1, 0, kDown, -1}, {6, 0, kUp, -1},
+        {4, 0, kRight, -1},
+        {4, 1, kLeft, -1},
+        {4, 2, kRight, -1},
+        {1, 0, kDown, -1},
+        {6, 0, kUp, -1},
     };
     for (const sLink& l : links)
     {
-        SCOPED_TRACE(testing::Message() << "screen " << l.screen << ", button " << l.from << ", direction "
-                                        << l.direction);
+        SCOPED_TRACE(testing::Message()
+                     << "screen " << l.screen << ", button " << l.from << ", direction " << l.direction);
         cWindowButton* expected = l.to < 0 ? nullptr : Button(l.screen, size_t(l.to));
         EXPECT_EQ(Button(l.screen, l.from)->GetNeighbour(l.direction), expected);
     }
@@ -207,11 +226,14 @@ TEST_F(GameScreensTest, HoveredButtonsLightUpTheirOwnPlaceOnTheirScreen)
     stage.CreateDeviceObjects();
     Game().ShowMonsterInfo(5);
     Game().tutorialPicture->flags |= SPRITE_HIDDEN;
-    const auto draw = [&](int screen) {
-        return world.Renderer().DrawFrame([&] {
-            world.Renderer()->DrawSprite(stage);
-            Screen(screen).Draw();
-        });
+    const auto draw = [&](int screen)
+    {
+        return world.Renderer().DrawFrame(
+            [&]
+            {
+                world.Renderer()->DrawSprite(stage);
+                Screen(screen).Draw();
+            });
     };
     for (int s = 0; s < kGameScreenCount; ++s)
     {
@@ -229,8 +251,9 @@ TEST_F(GameScreensTest, HoveredButtonsLightUpTheirOwnPlaceOnTheirScreen)
             button->SetState(kButtonHovered);
             const sGpuPixels hovered = draw(s);
             button->SetState(kButtonNormal);
-            WritePng((folder / ("screen" + std::to_string(s) + "_hover" + std::to_string(i) + ".png")).c_str(),
-                     hovered);
+            WritePng(
+                (folder / ("screen" + std::to_string(s) + "_hover" + std::to_string(i) + ".png")).c_str(),
+                hovered);
             int inside = 0;
             int outside = 0;
             for (uint32_t y = 0; y < 768; ++y)
@@ -289,16 +312,16 @@ TEST_F(GameScreensTest, TheStageChoosesTheMonsterPageOfARegionNotYetCompleted)
     constexpr uint32_t kLevel7 = 1u << 6;
     constexpr uint32_t kLevel8 = 1u << 7;
     const std::vector<sCase> cases = {
-        {1, 1, 0, 0},       {1, 1, 1, 255},           {4, 1, 0, 2},       {5, 1, 0, 3},    {5, 2, 0, 255},
-        {8, 1, 0, 4},       {8, 1, kLevel7, 4},       {8, 1, kLevel8, 255},
-        {7, 1, 0, 5},       {7, 1, kLevel8, 255},     {7, 2, 0, 255},     {8, 2, 0, 5},    {8, 2, kLevel7, 255},
-        {12, 1, 0, 6},      {2, 1, 0, 255},           {3, 1, 0, 255},     {6, 1, 0, 255},  {9, 1, 0, 255},
-        {10, 1, 0, 255},    {11, 1, 0, 255},          {9, 3, 0, 255},     {0, 1, 0, 255},  {254, 1, 0, 255},
+        {1, 1, 0, 0},   {1, 1, 1, 255},     {4, 1, 0, 2},         {5, 1, 0, 3},    {5, 2, 0, 255},
+        {8, 1, 0, 4},   {8, 1, kLevel7, 4}, {8, 1, kLevel8, 255}, {7, 1, 0, 5},    {7, 1, kLevel8, 255},
+        {7, 2, 0, 255}, {8, 2, 0, 5},       {8, 2, kLevel7, 255}, {12, 1, 0, 6},   {2, 1, 0, 255},
+        {3, 1, 0, 255}, {6, 1, 0, 255},     {9, 1, 0, 255},       {10, 1, 0, 255}, {11, 1, 0, 255},
+        {9, 3, 0, 255}, {0, 1, 0, 255},     {254, 1, 0, 255},
     };
     for (const sCase& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "level " << int(c.level) << ", stage " << int(c.stage) << ", completed "
-                                        << c.completed);
+        SCOPED_TRACE(testing::Message() << "level " << int(c.level) << ", stage " << int(c.stage)
+                                        << ", completed " << c.completed);
         Playing(c.level, c.stage, 2);
         g_CurrentProfile->completedMask[2] = c.completed;
         g_CurrentProfile->completedMask[0] = ~c.completed; // another difficulty's progress counts for nothing
@@ -381,17 +404,127 @@ TEST_F(GameScreensTest, QuitGoesToTheMainMenuFromThePauseAndLossScreensAndTheTut
     EXPECT_FALSE(Visible(4));
 }
 
+// --- The same level again, the next stage ----------------------------------
+
+TEST_F(GameScreensTest, RetryStartsTheRegionAgainFromItsFirstStageAsFromTheMap)
+{
+    struct sCase
+    {
+        const char* what;
+        uint8_t difficulty, level, stage;
+        bool completed;
+        int32_t lives;   // with which stage 1 starts again
+        uint8_t perfect; // the region's perfect marks afterwards
+    };
+    const std::vector<sCase> cases = {
+        {"a completed region on Hard", 2, 3, 1, true, 3, 0b1},
+        {"a completed region on Impossible", 3, 3, 1, true, 2, 0b1},
+        {"a region not yet completed", 2, 3, 1, false, 6, 0},
+        {"stage 2 of a two-stage region", 1, 6, 2, false, 6, 0},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const int r = c.level - 1;
+        sProfile& profile = *g_CurrentProfile;
+        profile = sProfile();
+        profile.completedMask[c.difficulty] = c.completed ? 1u << r : 0;
+        profile.carriedLives[c.difficulty] = 6;
+        profile.perfectStages[c.difficulty][r] = 0b1;
+        profile.bestScore[c.difficulty][r] = 1200;
+        profile.totalScore[c.difficulty] = 5000;
+        Playing(c.level, c.stage, c.difficulty);
+        Game().player->lives = 0;
+        Game().OpenPauseMenu();
+        Press(0, 1);
+
+        EXPECT_EQ(Game().levelNumber, c.level);
+        EXPECT_EQ(Game().stageNumber, 1);
+        EXPECT_EQ(Game().player->lives, c.lives);
+        EXPECT_EQ(Game().player->baseScore, 3800u);
+        EXPECT_EQ(profile.perfectStages[c.difficulty][r], c.perfect);
+        EXPECT_EQ(g_CurrentApp, &Game());
+        EXPECT_EQ(Game().modal, 0);
+        EXPECT_FALSE(Visible(eGameScreen_Pause));
+    }
+}
+
+TEST_F(GameScreensTest, RetryOutsideTheRegionsLeavesTheStageToTheStageStart)
+{
+    // A bonus level starts again with the lives and score its start gives it.
+    Playing(254, 2);
+    Game().player->lives = 1;
+    Game().player->score = 777;
+    Game().OpenScreen(eGameScreen_NoLives);
+    Press(eGameScreen_NoLives, 0);
+    EXPECT_EQ(Game().levelNumber, 254);
+    EXPECT_EQ(Game().stageNumber, 2);
+    EXPECT_EQ(Game().player->lives, 3);
+    EXPECT_EQ(Game().player->score, 0u);
+
+    // The tutorial restarts its level alone: the script stays at its step.
+    Playing(0, 1);
+    Game().scriptPage = 15;
+    const std::vector<uint8_t> profile = g_ProfileStore.WriteStore();
+    Game().OpenPauseMenu();
+    Press(0, 1);
+    EXPECT_EQ(Game().levelNumber, 0);
+    EXPECT_EQ(Game().stageNumber, 1);
+    EXPECT_EQ(Game().scriptPage, 15);
+    EXPECT_EQ(g_ProfileStore.WriteStore(), profile);
+}
+
+TEST_F(GameScreensTest, ContinueStartsTheNextStageWithItsLivesFloorAndItsMonsterPage)
+{
+    struct sCase
+    {
+        const char* what;
+        uint8_t difficulty, level, stage;
+        int32_t livesBefore, livesAfter;
+        uint8_t page;
+    };
+    const std::vector<sCase> cases = {
+        {"Easy, 2 lives", 0, 5, 1, 2, 5, 255},
+        {"Normal, 2 lives", 1, 9, 2, 2, 4, 255},
+        {"Normal, 6 lives", 1, 9, 1, 6, 6, 255},
+        {"Hard, 2 lives", 2, 6, 1, 2, 2, 255},
+        {"Impossible, 1 life", 3, 10, 1, 1, 1, 255},
+        {"region 8 before region 7: the black dragon", 2, 8, 1, 3, 3, 5},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        *g_CurrentProfile = sProfile();
+        Playing(c.level, c.stage, c.difficulty);
+        Game().player->lives = c.livesBefore;
+        Game().player->score = 4321;
+        Game().OpenScreen(eGameScreen_Won);
+        Press(eGameScreen_Won, 0);
+
+        EXPECT_EQ(Game().levelNumber, c.level);
+        EXPECT_EQ(Game().stageNumber, c.stage + 1);
+        EXPECT_EQ(Game().player->lives, c.livesAfter);
+        EXPECT_EQ(Game().player->score, 4321u); // the level's score runs on through its stages
+        EXPECT_EQ(Game().scriptPage, c.page);
+        EXPECT_EQ(Visible(eGameScreen_MonsterInfo), c.page != 255);
+        EXPECT_EQ(g_CurrentApp, &Game());
+        EXPECT_EQ(s_Calls.map, 0);
+        if (c.page != 255)
+            Game().CloseMonsterInfo();
+    }
+}
+
 TEST_F(GameScreensTest, ContinueAfterARegionsLastStageShowsTheMapOrOnceTheEnding)
 {
     struct sCase
     {
         uint8_t level, stage, finalSeen;
-        int map;          // calls of the map ...
-        uint8_t region;   // ... at this region
+        int map;        // calls of the map ...
+        uint8_t region; // ... at this region
         int finalWin;
     };
     const std::vector<sCase> cases = {
-        {1, 1, 0, 1, 0, 0},   {5, 2, 0, 1, 4, 0},    {9, 3, 0, 1, 8, 0},
+        {1, 1, 0, 1, 0, 0},    {5, 2, 0, 1, 4, 0},   {9, 3, 0, 1, 8, 0},
         {12, 1, 0, 0, 255, 1}, {12, 1, 1, 1, 11, 0},
     };
     for (const sCase& c : cases)
@@ -462,6 +595,41 @@ TEST_F(GameScreensTest, AControlChoiceClosesTheChoice)
         Press(5, choice);
         EXPECT_FALSE(Visible(5));
         EXPECT_EQ(Button(5, choice)->GetState(), kButtonNormal);
+    }
+}
+
+using GameScreensDeathTest = GameScreensTest;
+
+// Without the level pack no stage loads; then there is nothing to play and every way into a stage
+// ends the program with 1.
+TEST_F(GameScreensDeathTest, AStageThatDoesNotLoadEndsTheProgramWithOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct sCase
+    {
+        const char* what;
+        uint8_t level, stage;
+        int screen;
+        size_t button;
+    };
+    const std::vector<sCase> cases = {
+        {"retry from the pause screen", 3, 1, eGameScreen_Pause, 1},
+        {"retry from a loss screen", 9, 2, eGameScreen_NoLives, 0},
+        {"retry of a bonus level", 254, 1, eGameScreen_TimeUp, 0},
+        {"continue to the next stage", 5, 1, eGameScreen_Won, 0},
+    };
+    const std::filesystem::path withoutLevels = std::filesystem::path(DORVEK_RUN_DIR) / "textures";
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                Playing(c.level, c.stage);
+                Game().OpenScreen(eGameScreen(c.screen));
+                std::filesystem::current_path(withoutLevels);
+                Press(c.screen, c.button);
+            },
+            testing::ExitedWithCode(1), "");
     }
 }
 

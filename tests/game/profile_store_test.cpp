@@ -133,8 +133,8 @@ TEST_F(ProfileStoreTest, AUserWithoutAProfileIsAppendedLast)
 
 TEST_F(ProfileStoreTest, WithoutThePlatformTheFirstAccountlessProfileIsChosenAndNothingSaved)
 {
-    const std::vector<uint8_t> file =
-        FileBytes({RecordBytes(kUser, "Online"), RecordBytes(0, "First"), RecordBytes(0, "Second")}, {2, 100, 60, 1});
+    const std::vector<uint8_t> file = FileBytes(
+        {RecordBytes(kUser, "Online"), RecordBytes(0, "First"), RecordBytes(0, "Second")}, {2, 100, 60, 1});
     WriteFileBytes(SavePath(), file);
     g_ProfileStore.Load();
 
@@ -331,7 +331,7 @@ TEST_F(ProfileStoreTest, NamesAreCutToTenBytesAtACharacterBoundary)
         {"Bartholomew", "Bartholome"},
         {"Ten chars!", "Ten chars!"},
         {"x\xC3\x81rv\xC3\xADzt\xC5\xB1r", "x\xC3\x81rv\xC3\xADzt"}, // a 2-byte letter at bytes 9-10
-        {"abcdefghi\xE2\x82\xAC", "abcdefghi"},                            // a 3-byte sign at bytes 9-11
+        {"abcdefghi\xE2\x82\xAC", "abcdefghi"},                      // a 3-byte sign at bytes 9-11
         {nullptr, ""},
     };
     for (const sCase& c : cases)

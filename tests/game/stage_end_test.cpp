@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 namespace
@@ -78,6 +79,8 @@ TEST_F(StageEndTest, AWonStageWritesTheRegionsProgressIntoTheProfile)
         uint32_t carried, best;
         uint8_t perfect;
     };
+    // No time is left; a stage won without a lost life pays 2000 times the difficulty's multiplier
+    // into the score before it is compared with the best.
     const std::vector<sCase> cases = {
         {"first completion, Easy", 0, 5, 2, 2, 3000, true, false, 5, 0, true, 5, 3000, 0},
         {"first completion, Normal", 1, 5, 2, 1, 3000, true, false, 4, 0, true, 4, 3000, 0},
@@ -85,9 +88,9 @@ TEST_F(StageEndTest, AWonStageWritesTheRegionsProgressIntoTheProfile)
         {"first completion, Impossible", 3, 5, 2, 1, 3000, true, false, 2, 0, true, 1, 3000, 0},
         {"first completion with lives to spare", 2, 5, 2, 7, 3000, true, false, 3, 0, true, 7, 3000, 0},
         {"completed before", 2, 5, 2, 7, 3000, true, true, 3, 0, true, 3, 3000, 0},
-        {"a lower score than the best", 1, 3, 1, 4, 4000, false, true, 4, 5000, true, 4, 5000, 1},
+        {"a lower score than the best", 1, 3, 1, 4, 1000, false, true, 4, 5000, true, 4, 5000, 1},
         {"a higher score than the best", 1, 3, 1, 4, 6000, true, true, 4, 5000, true, 4, 6000, 0},
-        {"a perfect last stage", 1, 9, 3, 4, 100, false, false, 4, 0, true, 4, 100, 4},
+        {"a perfect last stage", 1, 9, 3, 4, 100, false, false, 4, 0, true, 4, 3100, 4},
         {"stage 1 of three", 1, 9, 1, 4, 9000, false, false, 4, 0, false, 4, 0, 1},
     };
     for (const sCase& c : cases)
@@ -132,6 +135,46 @@ TEST_F(StageEndTest, AStageWonWithoutALostLifeShowsThePerfectBonus)
         EXPECT_EQ(Game().resultCounts[2], 42u);
         ExpectScreenOpen(eGameScreen_Won);
     }
+}
+
+TEST_F(StageEndTest, TheTimeBonusPaysTheClocksShareOfAUsableLimit)
+{
+    struct sCase
+    {
+        float limit, timeLeft;
+        uint8_t difficulty;
+        uint32_t points;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::vector<sCase> cases = {
+        {120, 60, 0, 2500}, {120, 60, 2, 5000}, {120, 120, 3, 15000}, {120, 0, 0, 0},       {90, 1, 0, 55},
+        {0, 60, 0, 0},      {-5, 60, 0, 0},     {nan, 60, 0, 0},      {infinity, 60, 0, 0},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "limit " << c.limit << ", left " << c.timeLeft);
+        Playing(2, 1, c.difficulty, 3, 0, true);
+        Game().levelDesc->timeLimit = c.limit;
+        Game().timeLeft = c.timeLeft;
+        Game().CompleteStage();
+        EXPECT_EQ(Game().resultPoints[2], c.points);
+        EXPECT_EQ(Game().player->score, c.points);
+    }
+}
+
+TEST_F(StageEndTest, TheBonusesCountInTheBestScoreAndALifeTheyEarnIsCarried)
+{
+    // Easy: 79000 of the level, then 2500 for half the clock and 2000 for no life lost, which
+    // crosses the first extra life at 80000.
+    Playing(1, 1, 0, 5, 79000, false);
+    Game().timeLeft = 60;
+    Game().CompleteStage();
+    EXPECT_EQ(Profile().bestScore[0][0], 83500u);
+    EXPECT_EQ(Profile().totalScore[0], 83500u);
+    EXPECT_EQ(Game().resultPoints[1], 2000u);
+    EXPECT_EQ(Game().resultPoints[2], 2500u);
+    EXPECT_EQ(Profile().carriedLives[0], 6u);
 }
 
 TEST_F(StageEndTest, ABonusLevelWonWritesNothingIntoTheProfile)
