@@ -67,10 +67,22 @@ template <auto Paint> void BM_Paint(benchmark::State& state)
     }
 }
 
-void BM_MarkRowByRow(benchmark::State& state) { BM_Mark<MarkPolygonPixels>(state); }
-void BM_MarkPointByPoint(benchmark::State& state) { BM_Mark<MarkPolygonPixelsPointByPoint>(state); }
-void BM_FlashRowByRow(benchmark::State& state) { BM_Paint<PaintPolygonMask>(state); }
-void BM_FlashPointByPoint(benchmark::State& state) { BM_Paint<PaintPolygonMaskPointByPoint>(state); }
+void BM_MarkRowByRow(benchmark::State& state)
+{
+    BM_Mark<MarkPolygonPixels>(state);
+}
+void BM_MarkPointByPoint(benchmark::State& state)
+{
+    BM_Mark<MarkPolygonPixelsPointByPoint>(state);
+}
+void BM_FlashRowByRow(benchmark::State& state)
+{
+    BM_Paint<PaintPolygonMask>(state);
+}
+void BM_FlashPointByPoint(benchmark::State& state)
+{
+    BM_Paint<PaintPolygonMaskPointByPoint>(state);
+}
 
 BENCHMARK(BM_MarkRowByRow)->Arg(14)->Arg(54)->Arg(204)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MarkPointByPoint)->Arg(14)->Arg(54)->Arg(204)->Unit(benchmark::kMicrosecond);

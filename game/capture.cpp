@@ -42,7 +42,10 @@ constexpr uint8_t kTutorialTargetStep = 15;
 constexpr uint32_t kTutorialTargetPixels = 3780;
 constexpr uint8_t kTutorialLastStep = 26;
 
-bool IsVisible(const cSprite& sprite) { return !(sprite.flags & SPRITE_HIDDEN); }
+bool IsVisible(const cSprite& sprite)
+{
+    return !(sprite.flags & SPRITE_HIDDEN);
+}
 
 bool Inside(const sVector2& point, const tPolygon& polygon)
 {
@@ -238,10 +241,12 @@ void cGame::ArmCapturedTriggers(const std::vector<sVector2>& captured, sCaptureS
 {
     if (!levelDesc)
         return;
-    for (auto& object : levelDesc->objects)
+    // By index, as every walk of a list that the awards' side effects might grow.
+    for (size_t i = 0; i < levelDesc->objects.size(); ++i)
     {
-        cSprite& trigger = *object;
-        if (!IsVisible(trigger) || trigger.kind != eObjectKind_CatapultTrigger || !Inside(trigger.position, captured))
+        cSprite& trigger = *levelDesc->objects[i];
+        if (!IsVisible(trigger) || trigger.kind != eObjectKind_CatapultTrigger ||
+            !Inside(trigger.position, captured))
             continue;
         ++resultCounts[eResultRow_Triggers];
         resultPoints[eResultRow_Triggers] += uint32_t(AddScore(kTriggerPoints));
@@ -330,7 +335,8 @@ void cGame::FlashCapturedArea(const std::vector<sVector2>& captured)
     }
     if (!flashTexture)
         return;
-    const sPixelBox box{int32_t(captureMin.x), int32_t(captureMin.y), int32_t(captureMax.x), int32_t(captureMax.y)};
+    const sPixelBox box{int32_t(captureMin.x), int32_t(captureMin.y), int32_t(captureMax.x),
+                        int32_t(captureMax.y)};
     const sRect rect{box.left, box.top, box.right, box.bottom};
     sLockedRect locked;
     if (flashTexture->Lock(&rect, &locked) != eGpuResult::Ok)
@@ -339,7 +345,8 @@ void cGame::FlashCapturedArea(const std::vector<sVector2>& captured)
     flashTexture->Unlock();
     flashSprite->frameWidth = box.right - box.left;
     flashSprite->frameHeight = box.bottom - box.top;
-    flashSprite->position = captureMin + sVector2{float(flashSprite->frameWidth) / 2, float(flashSprite->frameHeight) / 2};
+    flashSprite->position =
+        captureMin + sVector2{float(flashSprite->frameWidth) / 2, float(flashSprite->frameHeight) / 2};
     // Re-makes the quad with the new frame too.
     flashSprite->SetSourceOffset(captureMin.x, captureMin.y);
 }

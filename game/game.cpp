@@ -21,7 +21,7 @@
 cGame* g_Game = nullptr;
 
 const char* const g_ResultLabels[kResultRowCount] = {
-    "Level score:",     "Perfect Bonus:",    "Time bonus:",        "Best Combo:",        "Largest capture:",
+    "Level score:",      "Perfect Bonus:",     "Time bonus:",        "Best Combo:",        "Largest capture:",
     "Dragons captured:", "Powerups captured:", "Triggers captured:", "Turrets destroyed:",
 };
 
@@ -30,7 +30,7 @@ namespace
 
 // The game's own sounds, registered by the constructor and unloaded by the destructor.
 constexpr const char* kGameSounds[] = {
-    "player_capture", "player_die",    "catapult_trigger", "catapult_turn",    "catapult_shoot",
+    "player_capture", "player_die",    "catapult_trigger", "catapult_turn",   "catapult_shoot",
     "tower_shoot",    "tower_destroy", "countdown",        "dragon_fireball", "powerup_dissolve",
 };
 constexpr int kPowerUpSoundCount = 8;
@@ -49,7 +49,8 @@ std::string PowerUpSoundName(int kind)
 }
 
 // A sprite of `picture` with the given frame (0 takes the picture's), made ready to draw.
-std::unique_ptr<cSprite> MakeSprite(const char* picture, int32_t width, int32_t height, sVector2 position = {})
+std::unique_ptr<cSprite> MakeSprite(const char* picture, int32_t width, int32_t height,
+                                    sVector2 position = {})
 {
     auto sprite = std::make_unique<cSprite>();
     sprite->texture = g_TextureManager->GetTexture(picture);
@@ -59,9 +60,15 @@ std::unique_ptr<cSprite> MakeSprite(const char* picture, int32_t width, int32_t 
     return sprite;
 }
 
-bool IsVisible(const cSprite* sprite) { return sprite && !(sprite->flags & SPRITE_HIDDEN); }
+bool IsVisible(const cSprite* sprite)
+{
+    return sprite && !(sprite->flags & SPRITE_HIDDEN);
+}
 
-int32_t KindOf(const cEntity& entity) { return entity.sprite ? entity.sprite->kind : eObjectKind_Decoration; }
+int32_t KindOf(const cEntity& entity)
+{
+    return entity.sprite ? entity.sprite->kind : eObjectKind_Decoration;
+}
 
 } // namespace
 
@@ -228,16 +235,18 @@ bool cGame::RemoveEntity(cEntity* entity, bool deleteSprite)
         return false;
     }
 
-    const auto listed = std::find_if(entities.begin(), entities.end(),
-                                     [entity](const std::unique_ptr<cEntity>& e) { return e.get() == entity; });
+    const auto listed =
+        std::find_if(entities.begin(), entities.end(),
+                     [entity](const std::unique_ptr<cEntity>& e) { return e.get() == entity; });
     // An entity that is not listed is nobody's to delete, nor is its sprite.
     if (listed == entities.end())
         return true;
     if (deleteSprite && levelDesc)
     {
         auto& objects = levelDesc->objects;
-        const auto object = std::find_if(objects.begin(), objects.end(),
-                                         [sprite](const std::unique_ptr<cSprite>& s) { return s.get() == sprite; });
+        const auto object =
+            std::find_if(objects.begin(), objects.end(),
+                         [sprite](const std::unique_ptr<cSprite>& s) { return s.get() == sprite; });
         if (object != objects.end())
             objects.erase(object);
     }
@@ -260,9 +269,15 @@ void cGame::ResetParticles()
         sparkle->Stop();
 }
 
-bool cGame::IsPlayerDrawing() const { return player->GetLinePointCount() > 1; }
+bool cGame::IsPlayerDrawing() const
+{
+    return player->GetLinePointCount() > 1;
+}
 
-sVector2 cGame::GetPlayerPosition() const { return markerSprite->position; }
+sVector2 cGame::GetPlayerPosition() const
+{
+    return markerSprite->position;
+}
 
 void cGame::CountBossEgg()
 {

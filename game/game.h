@@ -110,6 +110,8 @@ class cGame final : public IApplication, public IMarkerField
     // capture.cpp
     void MarkCapturedPixels(const sVector2* points, uint32_t count);
     uint32_t NearestBorderHit(const sVector2& from, const sVector2& to, sVector2* out) const;
+    // Every target pixel captured, or more than 97 % of the field's pixels.
+    bool IsStageWon() const;
 
     // game_draw.cpp
     void DrawParticles();
@@ -236,7 +238,6 @@ class cGame final : public IApplication, public IMarkerField
     void CatchCutOffTroopers(sCaptureSummary& summary);
     void FlashCapturedArea(const std::vector<sVector2>& captured);
     void EndCapture();
-    bool IsStageWon() const;
     // The catapult paired with a trigger, or null.
     cCatapult* CatapultOf(const cSprite* trigger) const;
     bool IsTargeted(const cEnemyTower* tower) const;

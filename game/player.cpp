@@ -24,7 +24,10 @@ enum eZoneList
     kSlower = 2,
 };
 
-sVector2 Rounded(const sVector2& v) { return {float(RoundHalfAway(v.x)), float(RoundHalfAway(v.y))}; }
+sVector2 Rounded(const sVector2& v)
+{
+    return {float(RoundHalfAway(v.x)), float(RoundHalfAway(v.y))};
+}
 
 bool SameTruncated(const sVector2& a, const sVector2& b)
 {
@@ -35,11 +38,16 @@ sVector2 DirectionVector(eDirection direction)
 {
     switch (direction)
     {
-    case eDirection_Up: return {0, -1};
-    case eDirection_Down: return {0, 1};
-    case eDirection_Left: return {-1, 0};
-    case eDirection_Right: return {1, 0};
-    default: return {0, 0};
+    case eDirection_Up:
+        return {0, -1};
+    case eDirection_Down:
+        return {0, 1};
+    case eDirection_Left:
+        return {-1, 0};
+    case eDirection_Right:
+        return {1, 0};
+    default:
+        return {0, 0};
     }
 }
 
@@ -47,10 +55,14 @@ float Facing(eDirection direction)
 {
     switch (direction)
     {
-    case eDirection_Down: return 180;
-    case eDirection_Left: return 270;
-    case eDirection_Right: return 90;
-    default: return 0;
+    case eDirection_Down:
+        return 180;
+    case eDirection_Left:
+        return 270;
+    case eDirection_Right:
+        return 90;
+    default:
+        return 0;
     }
 }
 
@@ -113,6 +125,9 @@ void cPlayer::CancelLine()
 {
     drawing = 0;
     lineCount = 0;
+    // Back on the wall the line's start follows the marker again: a marker that dies before it
+    // moves comes back where it stands, not where an old line began.
+    line[0] = sprite->position;
     pathCount = 0;
     pathLength = 0;
     field.SetMouseCaptured(0);
@@ -164,7 +179,10 @@ bool cPlayer::CloseLine()
     return true;
 }
 
-void cPlayer::Update() { Update(g_Timer->GetDelta()); }
+void cPlayer::Update()
+{
+    Update(g_Timer->GetDelta());
+}
 
 void cPlayer::Update(float dt)
 {
@@ -343,7 +361,8 @@ bool cPlayer::ContinueLine(const sVector2& s, const sVector2& d, const sVector2&
                 sVector2 u;
                 NormalizeClamped(&u, corner - before);
                 const sVector2 ahead = s + d;
-                if (PointOnSegment(before, corner - u, ahead) || PointOnSegment(corner + u, corner + u * 10, ahead))
+                if (PointOnSegment(before, corner - u, ahead) ||
+                    PointOnSegment(corner + u, corner + u * 10, ahead))
                     lineCount -= 2;
             }
             // A line holds at most kLinePoints points: a turn that needs one more is refused.

@@ -94,33 +94,38 @@ void RowCrossings(const sVector2* points, uint32_t count, float y, std::vector<i
     std::sort(crossings.begin(), crossings.end());
 }
 
-void MarkPolygonPixels(uint32_t* bits, uint32_t pitch, const sPixelBox& box, const sVector2* points, uint32_t count,
-                       sPixelTally& tally)
+void MarkPolygonPixels(uint32_t* bits, uint32_t pitch, const sPixelBox& box, const sVector2* points,
+                       uint32_t count, sPixelTally& tally)
 {
-    ForEachInsideRun(box, points, count, [&](int32_t y, int32_t from, int32_t to) {
-        uint32_t* run = Row(bits, pitch, box, y) + (from - box.left);
-        const uint32_t length = uint32_t(to - from);
-        const uint32_t opaque = MarkRun(run, length);
-        tally.target += opaque;
-        tally.free += length - opaque;
-    });
+    ForEachInsideRun(box, points, count,
+                     [&](int32_t y, int32_t from, int32_t to)
+                     {
+                         uint32_t* run = Row(bits, pitch, box, y) + (from - box.left);
+                         const uint32_t length = uint32_t(to - from);
+                         const uint32_t opaque = MarkRun(run, length);
+                         tally.target += opaque;
+                         tally.free += length - opaque;
+                     });
 }
 
-void PaintPolygonMask(uint32_t* bits, uint32_t pitch, const sPixelBox& box, const sVector2* points, uint32_t count)
+void PaintPolygonMask(uint32_t* bits, uint32_t pitch, const sPixelBox& box, const sVector2* points,
+                      uint32_t count)
 {
     for (int32_t y = box.top; y < box.bottom; ++y)
     {
         uint32_t* row = Row(bits, pitch, box, y);
         std::fill(row, row + (box.right - box.left), 0u);
     }
-    ForEachInsideRun(box, points, count, [&](int32_t y, int32_t from, int32_t to) {
-        uint32_t* row = Row(bits, pitch, box, y);
-        std::fill(row + (from - box.left), row + (to - box.left), kWhite);
-    });
+    ForEachInsideRun(box, points, count,
+                     [&](int32_t y, int32_t from, int32_t to)
+                     {
+                         uint32_t* row = Row(bits, pitch, box, y);
+                         std::fill(row + (from - box.left), row + (to - box.left), kWhite);
+                     });
 }
 
-void MarkPolygonPixelsPointByPoint(uint32_t* bits, uint32_t pitch, const sPixelBox& box, const sVector2* points,
-                                   uint32_t count, sPixelTally& tally)
+void MarkPolygonPixelsPointByPoint(uint32_t* bits, uint32_t pitch, const sPixelBox& box,
+                                   const sVector2* points, uint32_t count, sPixelTally& tally)
 {
     for (int32_t y = box.top; y < box.bottom; ++y)
     {
@@ -131,8 +136,8 @@ void MarkPolygonPixelsPointByPoint(uint32_t* bits, uint32_t pitch, const sPixelB
     }
 }
 
-void PaintPolygonMaskPointByPoint(uint32_t* bits, uint32_t pitch, const sPixelBox& box, const sVector2* points,
-                                  uint32_t count)
+void PaintPolygonMaskPointByPoint(uint32_t* bits, uint32_t pitch, const sPixelBox& box,
+                                  const sVector2* points, uint32_t count)
 {
     for (int32_t y = box.top; y < box.bottom; ++y)
     {

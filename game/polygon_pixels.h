@@ -39,7 +39,8 @@ sPixelBox PolygonPixelBox(const sVector2* points, uint32_t count);
 void RowCrossings(const sVector2* points, uint32_t count, float y, std::vector<int32_t>& crossings);
 
 // Calls fill(y, x0, x1) for each run x0 <= x < x1 of row y in `box` whose pixels lie inside.
-template <typename F> void ForEachInsideRun(const sPixelBox& box, const sVector2* points, uint32_t count, F&& fill)
+template <typename F>
+void ForEachInsideRun(const sPixelBox& box, const sVector2* points, uint32_t count, F&& fill)
 {
     std::vector<int32_t> crossings;
     for (int32_t y = box.top; y < box.bottom; ++y)
@@ -62,12 +63,13 @@ template <typename F> void ForEachInsideRun(const sPixelBox& box, const sVector2
 
 // `bits` is the box's top-left texel (0xAARRGGBB), rows `pitch` words apart.
 // Makes the inside pixels opaque (their colour kept) and counts them as they were.
-void MarkPolygonPixels(uint32_t* bits, uint32_t pitch, const sPixelBox& box, const sVector2* points, uint32_t count,
-                       sPixelTally& tally);
+void MarkPolygonPixels(uint32_t* bits, uint32_t pitch, const sPixelBox& box, const sVector2* points,
+                       uint32_t count, sPixelTally& tally);
 // Opaque white inside, clear black outside, over the whole box.
-void PaintPolygonMask(uint32_t* bits, uint32_t pitch, const sPixelBox& box, const sVector2* points, uint32_t count);
+void PaintPolygonMask(uint32_t* bits, uint32_t pitch, const sPixelBox& box, const sVector2* points,
+                      uint32_t count);
 
-void MarkPolygonPixelsPointByPoint(uint32_t* bits, uint32_t pitch, const sPixelBox& box, const sVector2* points,
-                                   uint32_t count, sPixelTally& tally);
-void PaintPolygonMaskPointByPoint(uint32_t* bits, uint32_t pitch, const sPixelBox& box, const sVector2* points,
-                                  uint32_t count);
+void MarkPolygonPixelsPointByPoint(uint32_t* bits, uint32_t pitch, const sPixelBox& box,
+                                   const sVector2* points, uint32_t count, sPixelTally& tally);
+void PaintPolygonMaskPointByPoint(uint32_t* bits, uint32_t pitch, const sPixelBox& box,
+                                  const sVector2* points, uint32_t count);

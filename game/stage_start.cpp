@@ -38,14 +38,22 @@ std::unique_ptr<cEntity> MakeEntity(int32_t kind)
 {
     switch (kind)
     {
-    case eObjectKind_GreenDragon: return std::make_unique<cEnemyDragon>();
-    case eObjectKind_Tower: return std::make_unique<cEnemyTower>();
-    case eObjectKind_Trooper: return std::make_unique<cEnemyTrooper>();
-    case eObjectKind_Catapult: return std::make_unique<cCatapult>();
-    case eObjectKind_BoneDragon: return std::make_unique<cEnemyBoneDragon>();
-    case eObjectKind_BlackDragon: return std::make_unique<cEnemyBlackDragon>();
-    case eObjectKind_Boss: return std::make_unique<cEnemyKevrod>();
-    default: return nullptr;
+    case eObjectKind_GreenDragon:
+        return std::make_unique<cEnemyDragon>();
+    case eObjectKind_Tower:
+        return std::make_unique<cEnemyTower>();
+    case eObjectKind_Trooper:
+        return std::make_unique<cEnemyTrooper>();
+    case eObjectKind_Catapult:
+        return std::make_unique<cCatapult>();
+    case eObjectKind_BoneDragon:
+        return std::make_unique<cEnemyBoneDragon>();
+    case eObjectKind_BlackDragon:
+        return std::make_unique<cEnemyBlackDragon>();
+    case eObjectKind_Boss:
+        return std::make_unique<cEnemyKevrod>();
+    default:
+        return nullptr;
     }
 }
 
@@ -54,12 +62,6 @@ bool IsAnimatedKind(int32_t kind)
 {
     return kind == eObjectKind_GreenDragon || kind == eObjectKind_Trooper || kind == eObjectKind_BoneDragon ||
            kind == eObjectKind_BlackDragon || kind == eObjectKind_Boss;
-}
-
-// The picture is read without changing it, so nothing goes back to the GPU.
-eGpuResult LockPictureForReading(cGpuTexture& picture, const sRect& rect, sLockedRect& locked)
-{
-    return picture.Lock(&rect, &locked);
 }
 
 } // namespace
@@ -169,7 +171,8 @@ void cGame::CreateObjectEntities()
             ++towerCount;
         if (kind == eObjectKind_Trooper)
             sprite->position = fieldPoints[0];
-        cSprite* egg = kind == eObjectKind_Boss ? static_cast<cEnemyKevrod&>(*entity).GetEggSprite() : nullptr;
+        cSprite* egg =
+            kind == eObjectKind_Boss ? static_cast<cEnemyKevrod&>(*entity).GetEggSprite() : nullptr;
         AddEntity(entity.release(), false);
         if (egg)
         {
@@ -214,7 +217,8 @@ void cGame::PrepareTargetMask()
 
     cGpuTexture* picture = levelDesc ? levelDesc->image->texture : nullptr;
     sLockedRect locked;
-    if (picture && LockPictureForReading(*picture, field, locked) == eGpuResult::Ok)
+    // Only read: nothing goes back to the GPU.
+    if (picture && picture->Lock(&field, &locked, eTextureLock::ReadOnly) == eGpuResult::Ok)
     {
         for (uint32_t y = 0; y < height; ++y)
         {

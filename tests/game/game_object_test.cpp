@@ -55,7 +55,8 @@ class GameObjectTest : public ::testing::Test
     }
     bool HoldsSprite(const cSprite* sprite)
     {
-        return std::any_of(objects().begin(), objects().end(), [&](const auto& s) { return s.get() == sprite; });
+        return std::any_of(objects().begin(), objects().end(),
+                           [&](const auto& s) { return s.get() == sprite; });
     }
 
     cGameWorld world;

@@ -94,10 +94,10 @@ TEST_F(PlayerTest, GlidesAlongEachWallAndStopsOnTheCornerPixel)
         eDirection direction;
         sVector2 corner;
     } cases[] = {
-        {{900, 35}, eDirection_Right, {980, 35}},   // top edge
-        {{980, 540}, eDirection_Down, {980, 624}},  // right edge, vertical: the wall goes first
-        {{120, 624}, eDirection_Left, {41, 624}},   // bottom edge
-        {{41, 110}, eDirection_Up, {41, 35}},       // left edge
+        {{900, 35}, eDirection_Right, {980, 35}},  // top edge
+        {{980, 540}, eDirection_Down, {980, 624}}, // right edge, vertical: the wall goes first
+        {{120, 624}, eDirection_Left, {41, 624}},  // bottom edge
+        {{41, 110}, eDirection_Up, {41, 35}},      // left edge
     };
     for (const sCase& c : cases)
     {
@@ -133,7 +133,8 @@ TEST_F(PlayerTest, SlowsToSinglePixelsOnlyWhereAStepWouldPassTheCorner)
     }
     // 110 px/s at 60 frames a second: 1.83 px a frame, rounded from the exact position; only from 979
     // would the step pass the corner, and the marker takes the last pixel alone.
-    const std::vector<float> expected = {963, 965, 966, 968, 970, 972, 974, 976, 977, 979, 980, 980, 980, 980};
+    const std::vector<float> expected = {963, 965, 966, 968, 970, 972, 974,
+                                         976, 977, 979, 980, 980, 980, 980};
     EXPECT_EQ(xs, expected);
 }
 
@@ -254,12 +255,14 @@ TEST_F(PlayerLineTest, ALineAcrossTheFieldClosesOnTheFarWallAndCaptures)
     for (int frame = 0; frame < 20 && player.drawing; ++frame)
         Frame(eDirection_Right, 1.0f);
     ASSERT_EQ(field.captures.size(), 1u);
-    EXPECT_EQ(field.captures[0], (std::pair<uint32_t, uint32_t>{4, 2})) << "from the left edge to the right one";
+    EXPECT_EQ(field.captures[0], (std::pair<uint32_t, uint32_t>{4, 2}))
+        << "from the left edge to the right one";
     ASSERT_EQ(field.capturedLine.size(), 2u);
     EXPECT_EQ(field.capturedLine[1], (sVector2{980, 300}));
     EXPECT_EQ(At(), (sVector2{980, 300}));
     EXPECT_EQ(player.drawing, 0);
     EXPECT_EQ(field.mouseCaptured, 0);
+    EXPECT_EQ(player.GetLinePoints()[0], At()) << "the start follows the marker on the wall";
 }
 
 TEST_F(PlayerLineTest, AMoveThatWouldCrossTheLineIsRefused)

@@ -40,9 +40,21 @@ const std::vector<sPolygonCase>& Cases()
     static const std::vector<sPolygonCase> cases = {
         {"rectangle on pixel centres", {{10, 10}, {60, 10}, {60, 40}, {10, 40}, {10, 10}}},
         {"concave comb",
-         {{5, 5}, {150, 5}, {150, 150}, {120, 150}, {120, 30}, {90, 30}, {90, 150}, {60, 150}, {60, 30},
-          {30, 30}, {30, 150}, {5, 150}, {5, 5}}},
-        {"fractional corners", {{12.5f, 7.25f}, {140.75f, 20.5f}, {101.1f, 133.9f}, {33.3f, 99.99f}, {12.5f, 7.25f}}},
+         {{5, 5},
+          {150, 5},
+          {150, 150},
+          {120, 150},
+          {120, 30},
+          {90, 30},
+          {90, 150},
+          {60, 150},
+          {60, 30},
+          {30, 30},
+          {30, 150},
+          {5, 150},
+          {5, 5}}},
+        {"fractional corners",
+         {{12.5f, 7.25f}, {140.75f, 20.5f}, {101.1f, 133.9f}, {33.3f, 99.99f}, {12.5f, 7.25f}}},
         {"steep and shallow edges", {{80, 2}, {81, 155}, {3, 79}, {157, 80}, {80, 2}}},
         {"a star crossing itself", {{80, 5}, {110, 150}, {5, 60}, {155, 60}, {50, 150}, {80, 5}}},
         {"edges through pixel centres at half slopes", {{20, 20}, {100, 60}, {20, 100}, {60, 60}, {20, 20}}},
@@ -107,7 +119,8 @@ TEST(PolygonPixels, TheFlashMaskAgreesToo)
         std::vector<uint32_t> rows(kSide * kSide, 0x12345678), points(kSide * kSide, 0x12345678);
         const size_t corner = size_t(box.top) * kSide + box.left;
         PaintPolygonMask(rows.data() + corner, kSide, box, c.points.data(), uint32_t(c.points.size()));
-        PaintPolygonMaskPointByPoint(points.data() + corner, kSide, box, c.points.data(), uint32_t(c.points.size()));
+        PaintPolygonMaskPointByPoint(points.data() + corner, kSide, box, c.points.data(),
+                                     uint32_t(c.points.size()));
         EXPECT_TRUE(rows == points) << c.name;
     }
 }

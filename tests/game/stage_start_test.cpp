@@ -3,7 +3,9 @@
 #include "framework/application.h"
 #include "framework/sprite.h"
 #include "game/catapult.h"
+#include "game/kevrod.h"
 #include "game/level_desc.h"
+#include "game/level_loader.h"
 #include "game/levels.h"
 #include "game/object_kind.h"
 #include "support/file_bytes.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -36,6 +39,19 @@ class StageStartTest : public ::testing::Test
             if (auto* catapult = dynamic_cast<cCatapult*>(entity.get()))
                 found.push_back(catapult);
         return found;
+    }
+    // The counts agree with the stage's picture file read on its own; the number of target pixels.
+    uint32_t ExpectPixelCountsOfThePicture()
+    {
+        const sImage picture = testsupport::LoadRunTexture(game().levelDesc->imageName);
+        uint32_t target = 0;
+        for (int y = 35; y < 624; ++y)
+            for (int x = 41; x < 980; ++x)
+                target += testsupport::Alpha(picture, x, y) == 255;
+        EXPECT_EQ(game().targetPixels, target) << game().levelDesc->imageName;
+        EXPECT_GT(game().targetPixels, 0u);
+        EXPECT_EQ(game().freePixels + game().targetPixels, kFieldPixelCount);
+        return target;
     }
     size_t CountKind(int32_t kind)
     {
@@ -109,15 +125,7 @@ TEST_F(StageStartTest, FirstStageOfTheFirstRegionFromThePack)
         EXPECT_EQ(entity->sprite->IsPlaying(), entity->sprite->kind == eObjectKind_GreenDragon);
     }
 
-    // The counts agree with the picture file read on its own.
-    const sImage picture = testsupport::LoadRunTexture("level01_1.tga");
-    uint32_t target = 0;
-    for (int y = 35; y < 624; ++y)
-        for (int x = 41; x < 980; ++x)
-            target += testsupport::Alpha(picture, x, y) == 255;
-    EXPECT_EQ(g.targetPixels, target);
-    EXPECT_GT(g.targetPixels, 0u);
-    EXPECT_EQ(g.freePixels + g.targetPixels, kFieldPixelCount);
+    const uint32_t target = ExpectPixelCountsOfThePicture();
 
     // The mask shows the field's target pixels, and nothing outside the field.
     ASSERT_NE(g.targetMaskTexture, nullptr);
@@ -139,14 +147,26 @@ TEST_F(StageStartTest, FirstStageOfTheFirstRegionFromThePack)
     EXPECT_EQ(outside, 0u);
 }
 
-TEST_F(StageStartTest, BossLevelMakesTheBossAndAnimatesIt)
+TEST_F(StageStartTest, BossLevelPutsTheBossEggJustBeforeTheBoss)
 {
+    const size_t recorded = cLevelLoader().LoadRaw("data/level12_1.lvl")->objects.size();
     ASSERT_TRUE(game().StartLevel(12, 1));
     ASSERT_EQ(CountKind(eObjectKind_Boss), 1u);
+    const auto& objects = game().levelDesc->objects;
+    EXPECT_EQ(objects.size(), recorded + 1);
     for (auto& entity : game().entities)
-        EXPECT_TRUE(entity->sprite->kind != eObjectKind_Boss || entity->sprite->IsPlaying());
-    EXPECT_EQ(game().freePixels + game().targetPixels, kFieldPixelCount);
-    EXPECT_GT(game().targetPixels, 0u);
+    {
+        auto* boss = dynamic_cast<cEnemyKevrod*>(entity.get());
+        if (!boss)
+            continue;
+        EXPECT_TRUE(boss->sprite->IsPlaying());
+        const auto at = std::find_if(objects.begin(), objects.end(),
+                                     [&](const auto& s) { return s.get() == boss->sprite; });
+        ASSERT_NE(at, objects.begin());
+        ASSERT_NE(at, objects.end());
+        EXPECT_EQ((at - 1)->get(), boss->GetEggSprite());
+    }
+    ExpectPixelCountsOfThePicture();
 }
 
 TEST_F(StageStartTest, BonusLevelBringsItsOwnLivesAndScores)
@@ -160,8 +180,7 @@ TEST_F(StageStartTest, BonusLevelBringsItsOwnLivesAndScores)
     EXPECT_EQ(game().player->lives, 3);
     EXPECT_EQ(game().player->score, 0u);
     EXPECT_EQ(game().player->baseScore, 0u);
-    EXPECT_EQ(game().freePixels + game().targetPixels, kFieldPixelCount);
-    EXPECT_GT(game().targetPixels, 0u);
+    ExpectPixelCountsOfThePicture();
 }
 
 TEST_F(StageStartTest, SameStageAgainKeepsTheScoreAndResetsTheStage)
@@ -205,6 +224,8 @@ TEST_F(StageStartTest, SameStageAgainKeepsTheScoreAndResetsTheStage)
     EXPECT_TRUE(g.explosions.empty());
     EXPECT_FALSE(g.IsPlayerDrawing());
     EXPECT_EQ(g.markerSprite->position.x, 512);
+    // Where a marker that dies before it moves comes back.
+    EXPECT_EQ(g.player->GetLinePoints()[0], (sVector2{512, 624}));
     EXPECT_EQ(g.entities.size(), entities) << "the same level's entities made afresh";
 
     ASSERT_TRUE(g.StartLevel(7, 1));
