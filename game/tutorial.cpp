@@ -82,8 +82,15 @@ struct sHintPath
 };
 
 constexpr sHintPath kHintPaths[] = {
-    {11, kFirstLineHint}, {12, kFirstLineHint}, {13, {}},           {18, kDragonHint}, {19, {}},
-    {21, kTowerHint},     {22, {}},             {23, kPowerUpHint}, {24, {}},
+    {11, kFirstLineHint},
+    {12, kFirstLineHint},
+    {13, {}},
+    {18, kDragonHint},
+    {19, {}},
+    {21, kTowerHint},
+    {22, {}},
+    {23, kPowerUpHint},
+    {24, {}},
 };
 
 // Where a panel's buttons stand: their top a number of pixels above the picture's bottom edge, or
@@ -255,9 +262,9 @@ void ReshapeField(cGame& game, const sFieldShape& shape)
     game.player->CancelLine();
     game.player->SetPosition(shape.marker);
     // A token never ages here: one left on land no longer in play would lie there for good.
-    std::erase_if(game.powerUps, [&game](const sPowerUp& record) {
-        return record.kind == ePowerUpKind_Token && !Inside(record.sprite->position, game.fieldPoints);
-    });
+    std::erase_if(
+        game.powerUps, [&game](const sPowerUp& record)
+        { return record.kind == ePowerUpKind_Token && !Inside(record.sprite->position, game.fieldPoints); });
 }
 
 void OpenPanel(cGame& game, const sPanel& panel)
@@ -281,11 +288,11 @@ void OpenPanel(cGame& game, const sPanel& panel)
     // Also makes the quad again, with the new frame.
     picture.SetSourceOffset(panel.u, panel.v);
 
-    const float top = panel.row == eButtonRow::AboveBottom ? centre.y + float(panel.height / 2 - panel.rowOffset)
-                                                           : centre.y + float(panel.rowOffset);
-    const auto place = [&](cWindowButton& button, int32_t dx) {
-        button.SetPosition(centre.x + float(dx - button.GetWidth() / 2), top);
-    };
+    const float top = panel.row == eButtonRow::AboveBottom
+                          ? centre.y + float(panel.height / 2 - panel.rowOffset)
+                          : centre.y + float(panel.rowOffset);
+    const auto place = [&](cWindowButton& button, int32_t dx)
+    { button.SetPosition(centre.x + float(dx - button.GetWidth() / 2), top); };
     if (last)
     {
         place(*game.tutorialPlayButton, panel.dx);

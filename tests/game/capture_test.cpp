@@ -467,7 +467,9 @@ TEST_F(CaptureTest, TheTutorialsStepsMoveOnWithTheirCaptures)
         // Page 15 waits for 3780 target pixels, and this picture has none.
         CaptureLeftOf(300);
         EXPECT_EQ(game().scriptPage, c.after) << "page " << int(c.page);
-        EXPECT_EQ(game().modal, 0) << "a tutorial capture never ends the stage";
+        // The step's panel may open, but never the stage's end.
+        EXPECT_TRUE(game().screens[eGameScreen_Won]->flags & kWindowHidden)
+            << "a tutorial capture never ends the stage";
     }
     game().powerUps.clear();
 }

@@ -22,7 +22,10 @@
 #include <string>
 #include <vector>
 
-void PrintTo(const sVector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+void PrintTo(const sVector2& v, std::ostream* os)
+{
+    *os << "(" << v.x << ", " << v.y << ")";
+}
 
 namespace
 {
@@ -36,7 +39,10 @@ const tPolygon kRightMiddle = {{650, 186}, {980, 186}, {980, 474}, {650, 474}, {
 const tPolygon kBottomRight = {{650, 474}, {980, 474}, {980, 624}, {650, 624}, {650, 474}};
 
 // Pixels of an axis-aligned rectangle given by its corners (right and bottom excluded).
-constexpr uint32_t Pixels(int left, int top, int right, int bottom) { return uint32_t((right - left) * (bottom - top)); }
+constexpr uint32_t Pixels(int left, int top, int right, int bottom)
+{
+    return uint32_t((right - left) * (bottom - top));
+}
 
 class TutorialTest : public ::testing::Test
 {
@@ -256,10 +262,12 @@ TEST_F(TutorialTest, EachPanelDrawsItsPictureWhereItStandsAndItsButtonAnswersThe
     {
         SCOPED_TRACE(testing::Message() << "step " << int(step));
         game.SetTutorialStep(step);
-        const sGpuPixels frame = world.Renderer().DrawFrame([&] {
-            world.Renderer()->DrawSprite(*game.levelDesc->image);
-            Screen(eGameScreen_Tutorial).Draw();
-        });
+        const sGpuPixels frame = world.Renderer().DrawFrame(
+            [&]
+            {
+                world.Renderer()->DrawSprite(*game.levelDesc->image);
+                Screen(eGameScreen_Tutorial).Draw();
+            });
         WritePng((folder / ("panel" + std::to_string(step) + ".png")).c_str(), frame);
         const sGpuPixels alone = world.Renderer().DrawFrame([&] { Screen(eGameScreen_Tutorial).Draw(); });
         const sRect lit = LitBounds(alone);
@@ -278,7 +286,8 @@ TEST_F(TutorialTest, EachPanelDrawsItsPictureWhereItStandsAndItsButtonAnswersThe
         EXPECT_LE(top + picture.frameHeight - lit.bottom, 4);
 
         cWindowButton* button = step == 27 ? game.tutorialPlayButton : game.tutorialNextButton;
-        EXPECT_EQ(Screen(eGameScreen_Tutorial).HitTest(int(button->GetX()) + 2, int(button->GetY()) + 2, 0), button);
+        EXPECT_EQ(Screen(eGameScreen_Tutorial).HitTest(int(button->GetX()) + 2, int(button->GetY()) + 2, 0),
+                  button);
         button->SetState(kButtonNormal);
     }
 }
@@ -339,7 +348,8 @@ TEST_F(TutorialTest, TheTowerLessonOpensTheRightMiddleWithATowerAndTheFirstTarge
     PlayUpTo(19);
     const uint32_t before = CapturedPixels();
     // The left-middle target square holds the captured stone circle.
-    const auto maskAt = [&](int x, int y) {
+    const auto maskAt = [&](int x, int y)
+    {
         sLockedRect locked;
         const sRect one{x, y, x + 1, y + 1};
         EXPECT_EQ(Game().targetMaskTexture->Lock(&one, &locked, eTextureLock::ReadOnly), eGpuResult::Ok);
@@ -394,7 +404,8 @@ TEST_F(TutorialTest, ThePowerUpLessonOpensTheBottomRightAndDropsADeathInProgress
 
 TEST_F(TutorialTest, AReshapeTakesAwayTheTokensLeftOutsideTheNewField)
 {
-    const auto add = [&](int32_t kind, sVector2 at) {
+    const auto add = [&](int32_t kind, sVector2 at)
+    {
         sPowerUp record;
         record.kind = kind;
         record.sprite = std::make_unique<cSprite>();
@@ -453,7 +464,8 @@ TEST_F(TutorialTest, TheOnFieldHintShowsOncePastX220BeforeStep16AndGoesPast460)
 {
     cGame& game = Game();
     const auto hintShown = [&] { return !(game.tutorialHint->flags & SPRITE_HIDDEN); };
-    const auto markerAt = [&](float x) {
+    const auto markerAt = [&](float x)
+    {
         game.player->SetPosition({x, 474});
         game.UpdateTutorial();
     };
