@@ -281,13 +281,14 @@ TEST_F(CaptureTest, APictureWithoutTargetsIsWonAtTheFirstCapture)
     EXPECT_EQ(game().modal, 1);
     EXPECT_FALSE(game().screens[eGameScreen_Won]->flags & kWindowHidden);
 
-    // Not in the tutorial, where a capture only moves the script on.
+    // Not in the tutorial, where a capture only moves the script on: its last panel opens.
     Reset();
+    game().screens[eGameScreen_Won]->flags |= kWindowHidden;
     game().levelNumber = kTutorialLevel;
     game().targetPixels = 0;
     game().scriptPage = 26;
     Capture({{100, 35}, {100, 100}, {200, 100}, {200, 35}}, 1, 1);
-    EXPECT_EQ(game().modal, 0);
+    EXPECT_TRUE(game().screens[eGameScreen_Won]->flags & kWindowHidden);
     EXPECT_EQ(game().scriptPage, 27);
 }
 
