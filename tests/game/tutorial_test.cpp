@@ -11,6 +11,7 @@
 #include "game/levels.h"
 #include "game/object_kind.h"
 #include "game/tower.h"
+#include "support/frame_driver.h"
 #include "support/game_world.h"
 #include "support/instant_fades.h"
 #include "support/png_writer.h"
@@ -501,11 +502,15 @@ TEST_F(TutorialTest, TheOnFieldHintShowsOncePastX220BeforeStep16AndGoesPast460)
 
 TEST_F(TutorialTest, TheHintPathsFadeRunsOverTwoSecondsAndStartsAgain)
 {
-    world.SetFrameDelta(0.25f);
+    cFrameDriver frames;
     Game().tutorialHintFade = 0;
     for (int i = 0; i < 8; ++i)
+    {
+        frames.Advance(0.25f);
         Game().UpdateTutorial();
+    }
     EXPECT_FLOAT_EQ(Game().tutorialHintFade, 2.0f);
+    frames.Advance(0.25f);
     Game().UpdateTutorial();
     EXPECT_EQ(Game().tutorialHintFade, 0);
 }
@@ -569,6 +574,42 @@ TEST_F(TutorialTest, TheTowerLessonWaitsForTheExplosionNotForTheCapture)
     EXPECT_EQ(Game().scriptPage, 21);
     EXPECT_EQ(Game().explosions.size(), 1u);
     EXPECT_TRUE(Game().entities.back()->sprite->flags & SPRITE_HIDDEN);
+}
+
+TEST_F(TutorialTest, TheTowerLessonMovesOnInTheFrameTheTowersExplosionEnds)
+{
+    cFrameDriver frames;
+    PlayUpTo(21);
+    PressNext();
+    DrawLine({{980, 316}, {850, 316}, {850, 356}, {981, 356}});
+    ASSERT_EQ(Game().explosions.size(), 1u);
+    int framesToEnd = 0;
+    while (!Game().explosions.empty() && framesToEnd < 600)
+    {
+        EXPECT_EQ(Game().scriptPage, 21);
+        frames.Frame();
+        ++framesToEnd;
+    }
+    EXPECT_GT(framesToEnd, 1);
+    EXPECT_EQ(Game().scriptPage, 22);
+    EXPECT_TRUE(Visible(eGameScreen_Tutorial));
+}
+
+TEST_F(TutorialTest, ADeathStillPlayingWhenThePowerUpLessonStartsCostsNoLife)
+{
+    cFrameDriver frames;
+    PlayUpTo(22);
+    Game().player->lives = 3;
+    // The marker was hit just before: its explosion plays.
+    Game().deathExplosion->Play(false);
+    PressNext();
+    ASSERT_EQ(Game().scriptPage, 23);
+    PressNext();
+    for (int i = 0; i < 120; ++i)
+        frames.Frame();
+    EXPECT_EQ(Game().player->lives, 3);
+    EXPECT_EQ(Game().diedThisStage, 0);
+    EXPECT_EQ(Marker(), (sVector2{700, 474}));
 }
 
 TEST_F(TutorialTest, ThePowerUpLessonsTokenIsAnExtraLifeAndItsCaptureMovesOn)
