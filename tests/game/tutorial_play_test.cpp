@@ -49,15 +49,6 @@ const std::map<uint8_t, sCut> kPanelCuts = {
 
 int s_NewGames = 0;
 
-class cStandInMenu final : public IApplication
-{
-  public:
-    void Update() override {}
-    void Draw() override {}
-    void HandleInput() override {}
-    void OnChar(uint8_t) override {}
-};
-
 using tMarkerTest = std::function<bool(const sVector2&)>;
 
 class TutorialPlayTest : public ::testing::Test
@@ -67,7 +58,6 @@ class TutorialPlayTest : public ::testing::Test
     {
         ASSERT_TRUE(world.IsReady());
         s_NewGames = 0;
-        g_MenuLink.menu = &menu;
         g_MenuLink.startNewGame = [] { ++s_NewGames; };
         std::filesystem::create_directories(folder);
         // The dragon's roaming, the tower's delays and the power-ups' places replay alike every run.
@@ -152,12 +142,19 @@ class TutorialPlayTest : public ::testing::Test
     {
         Click({button.GetX() + float(button.GetWidth() / 2), button.GetY() + float(button.GetHeight() / 2)});
     }
+    // Enter presses the panel's focused button.
     void Enter()
     {
         driver->Key(KEY_RETURN, true);
         Frame();
         driver->Key(KEY_RETURN, false);
         Frame();
+    }
+    // Enter on a panel whose next button leads on: whether it led to `step`.
+    bool EnterLeadsTo(uint8_t step)
+    {
+        Enter();
+        return Step() == step;
     }
 
     // The marker goes one way, held by the key, until `arrived` holds (no test: until its line has
@@ -193,7 +190,6 @@ class TutorialPlayTest : public ::testing::Test
     }
 
     cGameWorld world;
-    cStandInMenu menu;
     std::unique_ptr<cFrameDriver> driver;
     std::vector<uint8_t> steps;
     bool hintShown = false; // the on-field hint, in any frame
@@ -219,8 +215,7 @@ TEST_F(TutorialPlayTest, TheWholeTutorialFromTheControlChoiceToThePlayButton)
     ASSERT_EQ(Step(), 9);
     ASSERT_TRUE(RunUntil([&] { return Step() == 10; }, 3));
     EXPECT_EQ(Marker(), (sVector2{41, 400}));
-    Enter();
-    ASSERT_EQ(Step(), 11);
+    ASSERT_TRUE(EnterLeadsTo(11));
     Enter();
 
     // The first line, steered with the mouse: off the wall to the right, then down to the wall.
@@ -244,10 +239,8 @@ TEST_F(TutorialPlayTest, TheWholeTutorialFromTheControlChoiceToThePlayButton)
     driver->Button(0, false);
     Frame();
     ASSERT_EQ(Step(), 13);
-    Enter();
-    ASSERT_EQ(Step(), 14);
-    Enter();
-    ASSERT_EQ(Step(), 15);
+    ASSERT_TRUE(EnterLeadsTo(14));
+    ASSERT_TRUE(EnterLeadsTo(15));
     Enter();
 
     // The stone circle by the right wall, with the keys from here on: along the wall to above it,
@@ -260,11 +253,9 @@ TEST_F(TutorialPlayTest, TheWholeTutorialFromTheControlChoiceToThePlayButton)
     EXPECT_TRUE(hintShown);
     EXPECT_TRUE(game.tutorialHint->flags & SPRITE_HIDDEN);
     EXPECT_GE(game.capturedTargetPixels, 3780u);
-    Enter();
-    ASSERT_EQ(Step(), 17);
+    ASSERT_TRUE(EnterLeadsTo(17));
     ASSERT_EQ(game.entities.size(), 1u);
-    Enter();
-    ASSERT_EQ(Step(), 18);
+    ASSERT_TRUE(EnterLeadsTo(18));
     Enter();
 
     // The dragon, shut in along the hint once it roams far enough to the right.
@@ -276,10 +267,8 @@ TEST_F(TutorialPlayTest, TheWholeTutorialFromTheControlChoiceToThePlayButton)
                             DrawWithKeys({{KEY_DOWN, kYAtLeast(550)}, {KEY_RIGHT, kToTheWall}});
                         }));
     ASSERT_EQ(Step(), 19);
-    Enter();
-    ASSERT_EQ(Step(), 20);
-    Enter();
-    ASSERT_EQ(Step(), 21);
+    ASSERT_TRUE(EnterLeadsTo(20));
+    ASSERT_TRUE(EnterLeadsTo(21));
     Enter();
 
     // The tower, from the right wall; its explosion ends the lesson.
@@ -297,8 +286,7 @@ TEST_F(TutorialPlayTest, TheWholeTutorialFromTheControlChoiceToThePlayButton)
                 Walk(KEY_UP, kYAtMost(316));
         }));
     ASSERT_EQ(Step(), 22);
-    Enter();
-    ASSERT_EQ(Step(), 23);
+    ASSERT_TRUE(EnterLeadsTo(23));
     Enter();
 
     // The power-up inside the hint's loop: an extra life.
@@ -306,10 +294,8 @@ TEST_F(TutorialPlayTest, TheWholeTutorialFromTheControlChoiceToThePlayButton)
     DrawWithKeys({{KEY_DOWN, kYAtLeast(550)}, {KEY_RIGHT, kXAtLeast(740)}, {KEY_UP, kToTheWall}});
     ASSERT_TRUE(StepIs(24));
     EXPECT_EQ(game.player->lives, lives + 1);
-    Enter();
-    ASSERT_EQ(Step(), 25);
-    Enter();
-    ASSERT_EQ(Step(), 26);
+    ASSERT_TRUE(EnterLeadsTo(25));
+    ASSERT_TRUE(EnterLeadsTo(26));
     Enter();
 
     // The last targets: the pond by the left wall, then the fields in two pockets off the bottom and
