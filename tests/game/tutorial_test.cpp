@@ -11,6 +11,7 @@
 #include "game/levels.h"
 #include "game/object_kind.h"
 #include "game/tower.h"
+#include "support/frame_clock.h"
 #include "support/frame_driver.h"
 #include "support/game_world.h"
 #include "support/instant_fades.h"
@@ -502,15 +503,12 @@ TEST_F(TutorialTest, TheOnFieldHintShowsOncePastX220BeforeStep16AndGoesPast460)
 
 TEST_F(TutorialTest, TheHintPathsFadeRunsOverTwoSecondsAndStartsAgain)
 {
-    cFrameDriver frames;
+    cFrameClock clock;
+    clock.Step(0.25);
     Game().tutorialHintFade = 0;
     for (int i = 0; i < 8; ++i)
-    {
-        frames.Advance(0.25f);
         Game().UpdateTutorial();
-    }
     EXPECT_FLOAT_EQ(Game().tutorialHintFade, 2.0f);
-    frames.Advance(0.25f);
     Game().UpdateTutorial();
     EXPECT_EQ(Game().tutorialHintFade, 0);
 }
