@@ -92,7 +92,9 @@ class cGame final : public IApplication, public IMarkerField
     void CaptureArea(uint32_t startEdge, uint32_t endEdge) override; // capture.cpp
 
     // The entity list (game.cpp). AddEntity takes the entity; with addSprite the level's object
-    // list takes its sprite too.
+    // list takes its sprite too. RemoveEntity only hides a visible tower or black dragon (false);
+    // any other entity in the list is deleted, its sprite too when asked, and the last entry takes
+    // its place (true).
     void AddEntity(cEntity* entity, bool addSprite);
     bool RemoveEntity(cEntity* entity, bool deleteSprite);
     uint8_t GetTowerCount() const { return towerCount; }

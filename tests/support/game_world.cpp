@@ -55,8 +55,6 @@ cGameWorld::cGameWorld() : previousFolder(std::filesystem::current_path())
 
 cGameWorld::~cGameWorld()
 {
-    if (testClock.frequency)
-        platform::SetTestClock(nullptr);
     // A stage start made the game current; nothing may reach it once it is gone.
     if (g_CurrentApp == g_Game)
         g_CurrentApp = nullptr;
@@ -73,17 +71,4 @@ cGameWorld::~cGameWorld()
     Delete(g_Input);
     DestroySteam();
     std::filesystem::current_path(previousFolder);
-}
-
-void cGameWorld::SetFrameDelta(float seconds)
-{
-    if (!testClock.frequency)
-    {
-        testClock.frequency = platform::GetCounterFrequency();
-        clockCounter = platform::GetCounter();
-        platform::SetTestClock(&testClock);
-    }
-    g_Timer->Reset();
-    clockCounter += int64_t(double(seconds) * double(testClock.frequency));
-    g_Timer->Update();
 }
