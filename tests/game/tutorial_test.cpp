@@ -11,6 +11,7 @@
 #include "game/levels.h"
 #include "game/object_kind.h"
 #include "game/tower.h"
+#include "support/frame_clock.h"
 #include "support/game_world.h"
 #include "support/instant_fades.h"
 #include "support/png_writer.h"
@@ -101,6 +102,7 @@ class TutorialTest : public ::testing::Test
     }
 
     cGameWorld world;
+    cFrameClock clock;
 };
 
 // --- The control choice and the click-to-move lessons ----------------------
@@ -501,7 +503,7 @@ TEST_F(TutorialTest, TheOnFieldHintShowsOncePastX220BeforeStep16AndGoesPast460)
 
 TEST_F(TutorialTest, TheHintPathsFadeRunsOverTwoSecondsAndStartsAgain)
 {
-    world.SetFrameDelta(0.25f);
+    clock.Step(0.25f);
     Game().tutorialHintFade = 0;
     for (int i = 0; i < 8; ++i)
         Game().UpdateTutorial();
