@@ -102,7 +102,6 @@ class TutorialTest : public ::testing::Test
     }
 
     cGameWorld world;
-    cFrameClock clock;
 };
 
 // --- The control choice and the click-to-move lessons ----------------------
@@ -503,7 +502,8 @@ TEST_F(TutorialTest, TheOnFieldHintShowsOncePastX220BeforeStep16AndGoesPast460)
 
 TEST_F(TutorialTest, TheHintPathsFadeRunsOverTwoSecondsAndStartsAgain)
 {
-    clock.Step(0.25f);
+    cFrameClock clock;
+    clock.Step(0.25);
     Game().tutorialHintFade = 0;
     for (int i = 0; i < 8; ++i)
         Game().UpdateTutorial();
