@@ -116,6 +116,9 @@ TEST_F(MenuFlow, TheTutorialStartsWithOneLifeAndNoScoreAndLeavesTheProfileAlone)
     StartTutorial();
     EXPECT_EQ(g_CurrentApp, g_Game);
     EXPECT_EQ(g_Game->levelNumber, kTutorialLevel);
+    // At the control choice, the script's first step.
+    EXPECT_EQ(g_Game->scriptPage, 7);
+    EXPECT_FALSE(g_Game->screens[eGameScreen_ControlChoice]->flags & kWindowHidden);
     EXPECT_EQ(Marker().lives, 1);
     EXPECT_EQ(Marker().baseScore, 0u);
     EXPECT_EQ(g_ProfileStore.WriteStore(), before);
