@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -95,7 +96,19 @@ TEST_F(MenuSettings, OkSavesTheThreeOptionsAndTheVolumeButtonsKeepTheirLook)
     g_ProfileStore.effectsVolume = 100;
     cWindowButton* musicDown = Button(eMenuScreen_Options, 1);
     musicDown->SetState(kButtonHovered);
+    // The percentage between the music's arrows changes in the next frame drawn.
+    const auto musicPercent = [&]
+    {
+        const sGpuPixels frame = world.Renderer().DrawFrame([&] { menu.Draw(); });
+        std::vector<uint32_t> text;
+        for (uint32_t y = 364; y < 412; ++y)
+            for (uint32_t x = 835; x < 886; ++x)
+                text.push_back(frame.At(x, y));
+        return text;
+    };
+    const std::vector<uint32_t> shownBefore = musicPercent();
     OnMusicVolumeDown(musicDown);
+    EXPECT_NE(musicPercent(), shownBefore);
     OnMusicVolumeDown(musicDown);
     OnEffectsVolumeDown(Button(eMenuScreen_Options, 3));
     EXPECT_EQ(musicDown->GetState(), kButtonHovered);
