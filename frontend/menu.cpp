@@ -56,7 +56,7 @@ cMenu::cMenu()
         g_SoundManager->LoadSound(sound[0], sound[1], 1.0f);
     nameBeforeTitle = std::wcscmp(g_Language->Get("__LANG__"), L"hun") == 0 ? 1 : 0;
     g_ProfileStore.Load();
-    g_Renderer->SetFullscreen(g_ProfileStore.fullScreen != 0);
+    ApplyFullScreenOption();
     // The base volume first: the music volume is applied through it.
     g_SoundManager->SetMasterVolume(float(g_ProfileStore.effectsVolume) / 100.0f);
     g_MusicPlayer->SetBaseVolume(0.8f);

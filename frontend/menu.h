@@ -119,6 +119,10 @@ struct sMapMarker
 std::wstring TitleAndName(const sProfile& profile, uint8_t nameBeforeTitle);
 // A difficulty's completion in percent: 8.333333 for each level completed, rounded.
 int DifficultyCompletion(uint32_t completedMask);
+// Switches the renderer to the mode of the full-screen option (a device reset: the caller releases
+// and restores the device objects around it where they exist). A switch the machine refuses leaves
+// the program in its window, and the option is set to say so: false then.
+bool ApplyFullScreenOption();
 
 class cMenu final : public IApplication
 {

@@ -5,7 +5,6 @@
 
 #include "framework/application.h"
 #include "framework/music_player.h"
-#include "framework/screen_fade.h"
 #include "framework/sound_manager.h"
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
@@ -14,10 +13,10 @@
 #include "game/difficulty.h"
 #include "game/levels.h"
 #include "game/menu_link.h"
+#include "game/play_transitions.h"
 #include "game/profile_store.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace
 {
@@ -134,8 +133,6 @@ constexpr uint8_t kTutorialFirstStep = 7;
 // The tutorial steps whose panel leads on to the next step by its next button.
 constexpr uint8_t kStepsAdvancedByNext[] = {10, 13, 14, 16, 17, 19, 20, 22, 24, 25};
 
-// A region replayed after it was completed starts with these lives, by difficulty.
-constexpr int32_t kReplayLives[kDifficultyCount] = {5, 4, 3, 2};
 // The next stage of a region starts with at least these lives.
 constexpr int32_t kNextStageLives[kDifficultyCount] = {5, 4, 0, 0};
 
@@ -230,22 +227,6 @@ bool IsRegion(uint8_t level)
     return level >= 1 && level <= kRegionCount;
 }
 
-// Every way into a stage ends the program when the stage does not load: there is nothing to play.
-void StartOrEnd(uint8_t level, uint8_t stage)
-{
-    if (!g_Game->StartLevel(level, stage))
-        std::exit(1);
-}
-
-void FadeOut()
-{
-    FadeScreen(sColour{0, 0, 0, 0}, sColour{0, 0, 0, 1}, 1.0f, -1.0f);
-}
-void FadeIn()
-{
-    FadeScreen(sColour{0, 0, 0, 1}, sColour{0, 0, 0, 0}, 1.0f, 1.0f);
-}
-
 void MakeMenuCurrent()
 {
     if (g_MenuLink.menu)
@@ -260,13 +241,13 @@ void OnPauseResume(cWindowButton* button)
 
 void OnQuitToMenu(cWindowButton* button)
 {
-    FadeOut();
+    FadeOutToBlack();
     button->SetState(kButtonNormal);
     if (g_MenuLink.showMainMenu)
         g_MenuLink.showMainMenu();
     MakeMenuCurrent();
     g_MusicPlayer->Play("sound/music/menu.ogg", 2);
-    FadeIn();
+    FadeInFromBlack();
 }
 
 // A region starts again from its first stage as from the map: the total without the region's best,
@@ -274,31 +255,24 @@ void OnQuitToMenu(cWindowButton* button)
 // decides.
 void OnRetry(cWindowButton* button)
 {
-    FadeOut();
+    FadeOutToBlack();
     button->SetState(kButtonNormal);
     cGame& game = *g_Game;
     const uint8_t level = game.levelNumber;
     if (IsRegion(level))
     {
-        const uint8_t d = CurrentDifficulty();
-        sProfile& profile = *g_CurrentProfile;
-        game.player->baseScore = profile.totalScore[d] - profile.bestScore[d][level - 1];
-        game.player->lives = int32_t(profile.carriedLives[d]);
-        if (profile.completedMask[d] & (1u << (level - 1)))
-            game.player->lives = kReplayLives[d];
-        else
-            profile.perfectStages[d][level - 1] = 0;
-        StartOrEnd(level, 1);
+        PrepareRegionStart(level - 1);
+        StartStageOrExit(level, 1);
     }
     else
     {
-        StartOrEnd(kSameLevel, kSameLevel);
+        StartStageOrExit(kSameLevel, kSameLevel);
         // The stage start gives back the plain level, without the field and the actors the lessons
         // set up: the script starts again with them, from the control choice.
         if (game.levelNumber == kTutorialLevel)
             game.SetTutorialStep(kTutorialFirstStep);
     }
-    FadeIn();
+    FadeInFromBlack();
 }
 
 void OnStageContinue(cWindowButton* button)
@@ -310,7 +284,7 @@ void OnStageContinue(cWindowButton* button)
         OnQuitToMenu(button);
         return;
     }
-    FadeOut();
+    FadeOutToBlack();
     button->SetState(kButtonNormal);
     const uint8_t d = CurrentDifficulty();
     if (game.stageNumber >= g_StagesPerLevel[level - 1])
@@ -329,10 +303,10 @@ void OnStageContinue(cWindowButton* button)
     else
     {
         game.player->lives = std::max(game.player->lives, kNextStageLives[d]);
-        StartOrEnd(level, game.stageNumber + 1);
+        StartStageOrExit(level, game.stageNumber + 1);
         game.ShowMonsterInfo(kNoPage);
     }
-    FadeIn();
+    FadeInFromBlack();
 }
 
 void OnControlChoiceMouse(cWindowButton* button)

@@ -4,6 +4,7 @@
 #include "framework/window_container.h"
 #include "framework/window_message_box.h"
 #include "platform/input.h"
+#include "support/instant_fades.h"
 #include "support/menu_sounds.h"
 #include "support/menu_world.h"
 
@@ -188,12 +189,14 @@ TEST_F(MenuInput, TheMapStartsTheOpenRegionUnderTheCursor)
     g_CurrentProfile->completedMask[0] = 0b1; // regions 0, 1 and 2 open
     menu.ShowMap(kNoRegion);
     cMenuSounds sounds;
+    const cInstantFades fades; // a region's start fades out and in
     const auto selects = [&] { return sounds.Heard().selects; };
 
     // Enter on the selected region's point (region 1, which the cursor was put on).
     ASSERT_EQ(menu.selectedRegion, 1);
     Press(kScancodeReturn);
     EXPECT_EQ(selects(), 1);
+    EXPECT_EQ(g_Game->levelNumber, 2);
 
     // Right leads to region 4, which is locked: Enter there does nothing.
     Press(kScancodeRight);
@@ -206,6 +209,7 @@ TEST_F(MenuInput, TheMapStartsTheOpenRegionUnderTheCursor)
     world.InputFrame();
     Click();
     EXPECT_EQ(selects(), 2);
+    EXPECT_EQ(g_Game->levelNumber, 3);
     world.MoveCursor(10, 10); // the sea
     world.InputFrame();
     Click();

@@ -1,0 +1,322 @@
+// The way into and out of play: a region, the tutorial and a bonus level started with the marker
+// and the profile as the rules give them, a new game, the tutorial question, the way back from the
+// map and the ending, the exit question, and a stage that does not load.
+#include "framework/application.h"
+#include "framework/music_player.h"
+#include "framework/save_folder.h"
+#include "framework/window_container.h"
+#include "framework/window_message_box.h"
+#include "frontend/menu_handlers.h"
+#include "platform/messages.h"
+#include "platform/system.h"
+#include "support/file_bytes.h"
+#include "support/instant_fades.h"
+#include "support/menu_world.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+
+constexpr uint8_t kNoPage = 255;
+
+class MenuFlow : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(world.IsReady());
+        std::strcpy(g_SaveFolder, saveFolder.Path().c_str());
+        g_CurrentApp = g_Menu;
+        menu.ShowMainMenu();
+    }
+    void TearDown() override
+    {
+        g_SaveFolder[0] = '\0';
+        platform::ResetMessageQueue();
+        if (g_CurrentApp == g_Menu)
+            g_CurrentApp = nullptr;
+    }
+
+    // The store as the save file holds it now.
+    cProfileStore Saved() const
+    {
+        cProfileStore saved;
+        const auto bytes = ReadFileBytes((saveFolder.Path() / cProfileStore::kFileName).string());
+        EXPECT_TRUE(saved.ReadStore(bytes));
+        return saved;
+    }
+
+    cWindowButton* Button(eMenuScreen screen, size_t index) const { return menu.ScreenButton(screen, index); }
+    cWindowButton* BoxButton(eMenuBox box, int slot) const { return menu.Box(box).buttons[slot]; }
+    cPlayer& Marker() const { return *g_Game->player; }
+
+    cTempFolder saveFolder{"dorvek_menu_flow"};
+    cMenuWorld world;
+    cMenu& menu = world.Menu();
+    cInstantFades fades;
+};
+
+TEST_F(MenuFlow, ARegionStartsWithTheRunningTotalAndTheLivesTheRulesGive)
+{
+    const struct
+    {
+        const char* name;
+        uint8_t difficulty;
+        bool completed;
+        uint32_t carried, total, best;
+        int32_t lives;
+        uint32_t base;
+        uint8_t perfectAfter;
+    } cases[] = {
+        {"not completed, lives carried", 1, false, 6, 0, 0, 6, 0, 0},
+        {"replayed on Normal", 1, true, 6, 0, 0, 4, 0, 0b1},
+        {"replayed on Impossible", 3, true, 7, 0, 0, 2, 0, 0b1},
+        {"total without the region's best", 0, false, 5, 5000, 1200, 5, 3800, 0},
+        {"a best above the total wraps as the score does", 0, false, 5, 100, 200, 5, 0xFFFFFF9C, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        world.Profile() = sProfile{};
+        sProfile& profile = world.Profile();
+        profile.difficulty = c.difficulty;
+        profile.completedMask[c.difficulty] = c.completed ? 0b1 : 0;
+        profile.carriedLives[c.difficulty] = c.carried;
+        profile.totalScore[c.difficulty] = c.total;
+        profile.bestScore[c.difficulty][0] = c.best;
+        profile.perfectStages[c.difficulty][0] = 0b1;
+        g_CurrentApp = g_Menu;
+        StartLevelFromMap(0);
+        EXPECT_EQ(g_CurrentApp, g_Game);
+        EXPECT_EQ(g_Game->levelNumber, 1);
+        EXPECT_EQ(g_Game->stageNumber, 1);
+        EXPECT_EQ(Marker().lives, c.lives);
+        EXPECT_EQ(Marker().baseScore, c.base);
+        EXPECT_EQ(profile.perfectStages[c.difficulty][0], c.perfectAfter);
+        // The region's first monster page, the first time only.
+        EXPECT_EQ(g_Game->scriptPage, c.completed ? kNoPage : 0);
+        EXPECT_EQ(!(g_Game->screens[eGameScreen_MonsterInfo]->flags & kWindowHidden), !c.completed);
+    }
+}
+
+TEST_F(MenuFlow, TheTutorialStartsWithOneLifeAndNoScoreAndLeavesTheProfileAlone)
+{
+    sProfile& profile = world.Profile();
+    profile.difficulty = 2;
+    profile.carriedLives[2] = 7;
+    profile.totalScore[2] = 900;
+    profile.completedMask[2] = 0b11;
+    Marker().lives = 5;
+    Marker().baseScore = 1234;
+    const std::vector<uint8_t> before = g_ProfileStore.WriteStore();
+    StartTutorial();
+    EXPECT_EQ(g_CurrentApp, g_Game);
+    EXPECT_EQ(g_Game->levelNumber, kTutorialLevel);
+    // At the control choice, the script's first step.
+    EXPECT_EQ(g_Game->scriptPage, 7);
+    EXPECT_FALSE(g_Game->screens[eGameScreen_ControlChoice]->flags & kWindowHidden);
+    EXPECT_EQ(Marker().lives, 1);
+    EXPECT_EQ(Marker().baseScore, 0u);
+    EXPECT_EQ(g_ProfileStore.WriteStore(), before);
+    EXPECT_FALSE(std::filesystem::exists(saveFolder.Path() / cProfileStore::kFileName));
+}
+
+TEST_F(MenuFlow, ANewGameAfterAFinishedGameOnlyGivesTheLivesBack)
+{
+    sProfile& profile = world.Profile();
+    profile.difficulty = 2;
+    profile.completedMask[2] = 0xFFF;
+    profile.carriedLives[2] = 9;
+    profile.carriedLives[1] = 8;
+    profile.totalScore[2] = 54321;
+    profile.bestScore[2][4] = 4321;
+    profile.perfectStages[2][4] = 0b11;
+    profile.finalSeen[2] = 1;
+    profile.flags = 1;
+    cProfileStore expected = g_ProfileStore;
+    expected.profiles[0].carriedLives[2] = 3;
+
+    // From the tutorial's play button the game is current.
+    g_CurrentApp = g_Game;
+    StartNewGame();
+    EXPECT_EQ(g_CurrentApp, g_Menu);
+    EXPECT_EQ(g_ProfileStore.WriteStore(), expected.WriteStore());
+    EXPECT_EQ(Saved().profiles.at(0).carriedLives[2], 3u);
+    EXPECT_TRUE(menu.IsVisible(eMenuScreen_WorldMap));
+    EXPECT_FALSE(menu.IsVisible(eMenuScreen_MainMenu));
+    EXPECT_EQ(menu.animatedRegion, kNoRegion);
+}
+
+TEST_F(MenuFlow, NewGameAsksAboutTheTutorialUntilTheAnswerIsNo)
+{
+    cWindowButton* newGame = Button(eMenuScreen_MainMenu, eMainMenuButton_NewGame);
+    cWindowMessageBox& question = menu.Box(eMenuBox_Tutorial);
+    newGame->SetState(kButtonHovered);
+    OnMainNewGame(newGame);
+    EXPECT_EQ(newGame->GetState(), kButtonNormal);
+    EXPECT_FALSE(question.flags & kWindowHidden);
+    EXPECT_FALSE(menu.IsVisibleAndEnabled(eMenuScreen_MainMenu));
+    EXPECT_EQ(menu.focus, question.buttons[cWindowMessageBox::kYes]);
+    EXPECT_EQ(g_CurrentApp, g_Menu);
+
+    OnTutorialQuestion(BoxButton(eMenuBox_Tutorial, cWindowMessageBox::kNo));
+    EXPECT_TRUE(question.flags & kWindowHidden);
+    EXPECT_EQ(world.Profile().flags & 1, 1);
+    EXPECT_EQ(Saved().profiles.at(0).flags & 1, 1);
+    EXPECT_TRUE(menu.IsVisible(eMenuScreen_WorldMap));
+    EXPECT_EQ(world.Profile().carriedLives[0], 5u);
+
+    // Asked no more: New game goes straight to the map.
+    menu.ShowMainMenu();
+    EXPECT_TRUE(menu.IsVisibleAndEnabled(eMenuScreen_MainMenu));
+    OnMainNewGame(newGame);
+    EXPECT_TRUE(question.flags & kWindowHidden);
+    EXPECT_TRUE(menu.IsVisible(eMenuScreen_WorldMap));
+}
+
+TEST_F(MenuFlow, YesToTheTutorialQuestionStartsItAndAsksAgainNextTime)
+{
+    OnMainNewGame(Button(eMenuScreen_MainMenu, eMainMenuButton_NewGame));
+    OnTutorialQuestion(BoxButton(eMenuBox_Tutorial, cWindowMessageBox::kYes));
+    EXPECT_TRUE(menu.Box(eMenuBox_Tutorial).flags & kWindowHidden);
+    EXPECT_FALSE(menu.Screen(eMenuScreen_MainMenu).flags & kWindowDisabled);
+    EXPECT_EQ(g_CurrentApp, g_Game);
+    EXPECT_EQ(g_Game->levelNumber, kTutorialLevel);
+    EXPECT_EQ(world.Profile().flags, 0);
+}
+
+TEST_F(MenuFlow, ContinueShowsTheMapAndBackLeadsToTheMainMenu)
+{
+    world.Profile().completedMask[0] = 0b1;
+    menu.ShowMainMenu();
+    cWindowButton* continueButton = Button(eMenuScreen_MainMenu, eMainMenuButton_Continue);
+    ASSERT_EQ(menu.focus, continueButton);
+    OnMainContinue(continueButton);
+    EXPECT_EQ(continueButton->GetState(), kButtonNormal);
+    EXPECT_TRUE(menu.IsVisible(eMenuScreen_WorldMap));
+    EXPECT_FALSE(menu.IsVisible(eMenuScreen_MainMenu));
+    EXPECT_EQ(menu.animatedRegion, kNoRegion);
+    EXPECT_EQ(g_CurrentApp, g_Menu);
+
+    for (cWindowButton* back : {Button(eMenuScreen_WorldMap, 0), (cWindowButton*)nullptr})
+    {
+        menu.ShowMap(kNoRegion);
+        if (back)
+            back->SetState(kButtonHovered);
+        OnMapBack(back);
+        if (back)
+            EXPECT_EQ(back->GetState(), kButtonNormal);
+        EXPECT_TRUE(menu.IsVisible(eMenuScreen_MainMenu));
+        EXPECT_FALSE(menu.IsVisible(eMenuScreen_WorldMap));
+        EXPECT_EQ(menu.focus, continueButton);
+        // The fade in brings the music back up to its option.
+        EXPECT_FLOAT_EQ(g_MusicPlayer->GetVolume(), g_ProfileStore.musicVolume / 100.0f);
+    }
+}
+
+TEST_F(MenuFlow, ABonusButtonStartsItsLevelAndNothingElseDoes)
+{
+    ASSERT_NE(menu.bonusButtons[1], nullptr);
+    Marker().lives = 9;
+    const std::vector<uint8_t> before = g_ProfileStore.WriteStore();
+    OnMainExit(nullptr); // leaves the main menu's Exit out of the question
+    OnBonusLevel(Button(eMenuScreen_MainMenu, eMainMenuButton_Exit));
+    EXPECT_EQ(g_CurrentApp, g_Menu);
+    EXPECT_EQ(Marker().lives, 9);
+
+    menu.bonusButtons[1]->SetState(kButtonHovered);
+    OnBonusLevel(menu.bonusButtons[1]);
+    EXPECT_EQ(g_CurrentApp, g_Game);
+    EXPECT_EQ(g_Game->levelNumber, kBonusLevel);
+    EXPECT_EQ(g_Game->stageNumber, 2);
+    EXPECT_EQ(Marker().lives, 3);
+    EXPECT_EQ(g_Game->scriptPage, kNoPage);
+    EXPECT_EQ(menu.bonusButtons[1]->GetState(), kButtonHovered);
+    EXPECT_EQ(g_ProfileStore.WriteStore(), before);
+}
+
+TEST_F(MenuFlow, TheEndingsButtonLeadsToTheHighScoresOnTheWayToTheDifficulty)
+{
+    menu.afterFinal = 0;
+    cWindowButton* ok = Button(eMenuScreen_FinalWin, 0);
+    ok->SetState(kButtonHovered);
+    OnFinalScreenOk(ok);
+    EXPECT_EQ(ok->GetState(), kButtonNormal);
+    EXPECT_EQ(menu.afterFinal, 1);
+    OnFinalScreenOk(nullptr); // Escape
+    EXPECT_EQ(menu.afterFinal, 1);
+}
+
+// Messages waiting now; a quit among them is the answer's.
+bool QuitWaiting(int* code)
+{
+    platform::sMessage message;
+    bool quit = false;
+    while (platform::TakeMessage(message))
+    {
+        if (message.kind != platform::eMessageKind::Quit)
+            continue;
+        quit = true;
+        *code = message.quitCode;
+        break;
+    }
+    return quit;
+}
+
+TEST_F(MenuFlow, NoToTheExitQuestionGoesBackToExitAndYesFadesOutForTwoSecondsAndQuits)
+{
+    cWindowButton* exit = Button(eMenuScreen_MainMenu, eMainMenuButton_Exit);
+    cWindowMessageBox& question = menu.Box(eMenuBox_Exit);
+    OnMainExit(exit);
+    OnExitConfirm(BoxButton(eMenuBox_Exit, cWindowMessageBox::kNo));
+    EXPECT_TRUE(question.flags & kWindowHidden);
+    EXPECT_TRUE(menu.IsVisibleAndEnabled(eMenuScreen_MainMenu));
+    EXPECT_EQ(menu.focus, exit);
+    EXPECT_EQ(exit->GetState(), kButtonHovered);
+    int code = -1;
+    EXPECT_FALSE(QuitWaiting(&code));
+
+    // A clock of its own, a tenth of a second at every read, to tell how long the fade lasts.
+    int64_t counter = 0;
+    const int64_t perSecond = platform::GetCounterFrequency();
+    const platform::sTestClock clock{&counter, perSecond, nullptr, perSecond / 10};
+    platform::SetTestClock(&clock);
+    g_MusicPlayer->SetVolume(0.6f);
+    OnMainExit(exit);
+    OnExitConfirm(BoxButton(eMenuBox_Exit, cWindowMessageBox::kYes));
+    platform::SetTestClock(nullptr);
+    const double seconds = double(counter) / double(perSecond);
+    EXPECT_GE(seconds, 2.0);
+    EXPECT_LT(seconds, 2.5);
+    EXPECT_FLOAT_EQ(g_MusicPlayer->GetVolume(), 0.0f);
+    // The last frame of the fade is black all over.
+    const sGpuPixels last = world.Renderer().Device().ReadBackBuffer();
+    EXPECT_EQ(last.At(700, 300), 0xFF000000u);
+    EXPECT_EQ(last.At(10, 10), 0xFF000000u);
+    ASSERT_TRUE(QuitWaiting(&code));
+    EXPECT_EQ(code, 0);
+}
+
+// There is nothing to play without the stage: the program ends, saying which it could not read.
+TEST_F(MenuFlow, AStageThatDoesNotLoadEndsTheProgramWithOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const cTempFolder empty("dorvek_no_levels");
+    const auto startIn = [&](auto start)
+    {
+        std::filesystem::current_path(empty.Path());
+        start();
+    };
+    EXPECT_EXIT(startIn([] { StartLevelFromMap(2); }), ::testing::ExitedWithCode(1),
+                "level 3, stage 1 could not be loaded from data/levels.dat");
+    EXPECT_EXIT(startIn([] { StartTutorial(); }), ::testing::ExitedWithCode(1),
+                "level 0, stage 1 could not be loaded from data/levels.dat");
+    EXPECT_EXIT(startIn([&] { OnBonusLevel(menu.bonusButtons[0]); }), ::testing::ExitedWithCode(1),
+                "the bonus level data/bonus1.lvl could not be loaded");
+}
+
+} // namespace
