@@ -80,8 +80,8 @@ int32_t BestOwnTotal()
 {
     if (!g_CurrentProfile)
         return 0;
-    const uint32_t best = *std::max_element(std::begin(g_CurrentProfile->totalScore),
-                                            std::end(g_CurrentProfile->totalScore));
+    const uint32_t best =
+        *std::max_element(std::begin(g_CurrentProfile->totalScore), std::end(g_CurrentProfile->totalScore));
     return int32_t(std::min<uint32_t>(best, std::numeric_limits<int32_t>::max()));
 }
 

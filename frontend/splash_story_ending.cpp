@@ -198,12 +198,14 @@ void cMenu::DrawEnding()
     {
         if (!g_CurrentProfile)
             return;
-        std::wstring text = Text("Congratulations") + L" " + TitleAndName(*g_CurrentProfile, nameBeforeTitle) +
-                            L",\n" + Text("endingText0") + L"\n" + Text("endingText1");
+        std::wstring text = Text("Congratulations") + L" " +
+                            TitleAndName(*g_CurrentProfile, nameBeforeTitle) + L",\n" + Text("endingText0") +
+                            L"\n" + Text("endingText1");
         if (text.size() > kEndingTextCharacters)
             text.resize(kEndingTextCharacters);
-        const float alpha = endingTimer >= 1.0f ? std::clamp(kEndingTextSeconds - 1.0f - endingTimer, 0.0f, 1.0f)
-                                                : std::clamp(endingTimer, 0.0f, 1.0f);
+        const float alpha = endingTimer >= 1.0f
+                                ? std::clamp(kEndingTextSeconds - 1.0f - endingTimer, 0.0f, 1.0f)
+                                : std::clamp(endingTimer, 0.0f, 1.0f);
         DrawEndingLine(text.c_str(), alpha, top);
         return;
     }

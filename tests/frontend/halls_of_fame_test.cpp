@@ -63,7 +63,8 @@ class HallsOfFame : public ::testing::Test
         for (size_t i = 0; i < list.size(); ++i)
         {
             std::strcpy(g_ProfileStore.profiles[i].name, list[i].name);
-            std::copy(std::begin(list[i].totals), std::end(list[i].totals), g_ProfileStore.profiles[i].totalScore);
+            std::copy(std::begin(list[i].totals), std::end(list[i].totals),
+                      g_ProfileStore.profiles[i].totalScore);
         }
         g_CurrentProfile = &g_ProfileStore.profiles[current];
     }
@@ -125,7 +126,14 @@ TEST_F(HallsOfFame, TheLocalTableSortsEveryTotalHighestFirstAndKeepsEight)
           {"P7", {700}},
           {"P8", {800}},
           {"P9", {900}}},
-         {{"P9", 900}, {"P8", 800}, {"P7", 700}, {"P6", 600}, {"P5", 500}, {"P4", 400}, {"P3", 300}, {"P2", 200}}},
+         {{"P9", 900},
+          {"P8", 800},
+          {"P7", 700},
+          {"P6", 600},
+          {"P5", 500},
+          {"P4", 400},
+          {"P3", 300},
+          {"P2", 200}}},
         {"a name of ten bytes whole", {{"Ragnhildur", {0, 0, 7, 0}}}, {{"Ragnhildur", 7}}},
         {"no totals at all", {{"Ada", {0, 0, 0, 0}}, {"Bo", {0, 0, 0, 0}}}, {}},
     };

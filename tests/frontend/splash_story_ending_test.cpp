@@ -296,8 +296,9 @@ TEST_F(StoryAndEndingTest, TheFinalWinStartsItsTextFocusedOnItsButtonAndIsMarked
         EXPECT_EQ(menu.IsVisible(eMenuScreen(s)), s == eMenuScreen_FinalWin) << "screen " << s;
     EXPECT_FLOAT_EQ(menu.endingTimer, 10.0f);
     EXPECT_FLOAT_EQ(menu.scrollY, 600.0f);
-    EXPECT_EQ(std::vector<uint8_t>(std::begin(world.Profile().finalSeen), std::end(world.Profile().finalSeen)),
-              (std::vector<uint8_t>{0, 0, 1, 0}));
+    EXPECT_EQ(
+        std::vector<uint8_t>(std::begin(world.Profile().finalSeen), std::end(world.Profile().finalSeen)),
+        (std::vector<uint8_t>{0, 0, 1, 0}));
 
     cWindowButton* ok = menu.ScreenButton(eMenuScreen_FinalWin, 0);
     EXPECT_EQ(menu.focus, ok);
