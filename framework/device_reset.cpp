@@ -25,3 +25,11 @@ void RunDeviceResetSequence() {
     // A failed reset ends the program inside ResetDevice.
     if (g_Renderer->ResetDevice() == eGpuResult::Ok) RestoreDeviceObjects();
 }
+
+eGpuResult BeginFrameResettingDevice() {
+    cRenderer* renderer = cRenderer::Get();
+    const eGpuResult result = renderer->BeginFrame();
+    if (result != eGpuResult::DeviceNotReset) return result;
+    RunDeviceResetSequence();
+    return renderer->BeginFrame();
+}

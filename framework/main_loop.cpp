@@ -93,3 +93,5 @@ bool DispatchOneWindowMessage() {
 }
 
 void RequestQuit(int code) { platform::PostQuit(code); }
+
+bool IsQuitRequested() { return platform::IsQuitPosted(); }

@@ -19,6 +19,9 @@ void HandleWindowMessage(const platform::sMessage& message);
 // takes and handles one waiting message; false when none is waiting. A quit
 // taken here is posted again, so the main loop still ends on it.
 bool DispatchOneWindowMessage();
+// The program has been asked to end (the close box, the desktop, the menu's
+// exit) and the main loop has not ended yet: a blocking loop stops waiting.
+bool IsQuitRequested();
 // Asks the main loop to end with the code once the waiting messages are
 // handled (the menu's exit); the current frame still completes.
 void RequestQuit(int code);

@@ -30,13 +30,7 @@ float MusicOptionLevel()
 void DrawTurn(uint32_t colour)
 {
     cRenderer* renderer = cRenderer::Get();
-    eGpuResult result = renderer->BeginFrame();
-    if (result == eGpuResult::DeviceNotReset)
-    {
-        RunDeviceResetSequence();
-        result = renderer->BeginFrame();
-    }
-    if (result != eGpuResult::Ok)
+    if (BeginFrameResettingDevice() != eGpuResult::Ok)
         return;
     if (g_CurrentApp)
         g_CurrentApp->Draw();

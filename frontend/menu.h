@@ -178,16 +178,22 @@ class cMenu final : public IApplication
     void ShowDifficultyChooser();
 
     // halls_of_fame.cpp
+    // The local table, built anew from every profile's totals.
     void ShowHighScores();
-    uint32_t GetBestLocalScore(const char* name) const;
+    // Over the local table: the global page (next false) or the page after the one shown. The
+    // current profile's best total is uploaded first and the page's rows asked for.
     void ShowOnlineHallOfFame(bool next);
+    // One downloaded row of the page shown; the platform hands them in at any frame.
     void AddOnlineScoreRow(const sLeaderboardRow& row);
     void DrawHighScoreRows();
     void DrawOnlineRows();
 
     // splash_story_ending.cpp
+    // The first update: the splashes, the menu music, the main menu and the fade into it.
     void RunStartUpSequence();
+    // Blocks: a full-screen picture faded in, held (a typed character ends the hold) and faded out.
     void ShowSplash(const char* textureName, float fadeSeconds, float holdSeconds);
+    // Opens the story panel over the map with a copy of the text; null does nothing.
     void ShowStory(const wchar_t* text);
     void CloseStory();
     void ShowFinalWin();

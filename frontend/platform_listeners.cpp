@@ -1,5 +1,6 @@
 #include "frontend/platform_listeners.h"
 
+#include "frontend/menu.h"
 #include "game/profile_store.h"
 
 #include <algorithm>
@@ -36,5 +37,9 @@ void OnProfileStatsReceived(void*)
     g_ProfileStore.Save();
 }
 
-// The online hall of fame fills this in: add the row to the board shown.
-void OnLeaderboardRow(const sLeaderboardRow&, void*) {}
+// Each row the platform downloads goes to the page of the online hall of fame being shown.
+void OnLeaderboardRow(const sLeaderboardRow& row, void*)
+{
+    if (g_Menu)
+        g_Menu->AddOnlineScoreRow(row);
+}

@@ -115,6 +115,8 @@ void PostQuit(int code) {
     s_QuitCode = code;
 }
 
+bool IsQuitPosted() { return s_QuitPosted; }
+
 void ResetMessageQueue() {
     s_PendingChars.clear();
     s_QuitPosted = false;

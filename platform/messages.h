@@ -32,6 +32,8 @@ struct sMessage {
 bool TakeMessage(sMessage& message);
 // Asks the loop to end with the code; the Quit message follows the waiting ones.
 void PostQuit(int code);
+// A quit has been posted and not taken yet.
+bool IsQuitPosted();
 // Forgets a posted quit and any characters still to be handed out (tests).
 void ResetMessageQueue();
 

@@ -7,6 +7,7 @@
 #include "framework/window_message_box.h"
 #include "frontend/game_fonts.h"
 #include "support/file_bytes.h"
+#include "support/instant_fades.h"
 #include "support/menu_world.h"
 #include "support/temp_folder.h"
 
@@ -185,6 +186,7 @@ TEST_F(MenuScreens, TheMainMenuShowsContinueOnceALevelIsCompleted)
 
 TEST_F(MenuScreens, TheFirstUpdateEndsTheStartUpOnTheMainMenu)
 {
+    const cInstantFades fades;
     menu.splashState = eSplashState_NotYet;
     menu.Update();
     EXPECT_EQ(menu.splashState, eSplashState_Over);
