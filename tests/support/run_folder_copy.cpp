@@ -9,12 +9,17 @@ cRunFolderCopy::cRunFolderCopy()
     const fs::path run = DORVEK_RUN_DIR;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(run))
     {
-        const fs::path copy = folder.Path() / fs::relative(entry.path(), run);
+        const fs::path file = fs::relative(entry.path(), run);
         if (entry.is_directory())
-            fs::create_directory(copy);
+            fs::create_directory(folder.Path() / file);
         else
-            fs::create_symlink(entry.path(), copy);
+            Link(file);
     }
+}
+
+void cRunFolderCopy::Link(const fs::path& file)
+{
+    fs::create_symlink(fs::path(DORVEK_RUN_DIR) / file, folder.Path() / file);
 }
 
 void cRunFolderCopy::Remove(const std::string& file)
@@ -28,6 +33,12 @@ void cRunFolderCopy::Rewrite(const std::string& file, const std::vector<uint8_t>
     // The link goes first: writing through it would change the run folder's own file.
     Remove(file);
     WriteFileBytes((folder.Path() / file).string(), bytes);
+}
+
+void cRunFolderCopy::Restore(const std::string& file)
+{
+    fs::remove(folder.Path() / file);
+    Link(file);
 }
 
 std::vector<uint8_t> cRunFolderCopy::Original(const std::string& file)

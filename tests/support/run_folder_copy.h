@@ -19,9 +19,13 @@ class cRunFolderCopy
     // `file` is relative to the run folder, such as "textures/level01_1.tga".
     void Remove(const std::string& file);
     void Rewrite(const std::string& file, const std::vector<uint8_t>& bytes);
+    // The run folder's own file again.
+    void Restore(const std::string& file);
     // The bytes the run folder itself holds.
     static std::vector<uint8_t> Original(const std::string& file);
 
   private:
+    void Link(const std::filesystem::path& file);
+
     cTempFolder folder{"dorvek_run_copy"};
 };
