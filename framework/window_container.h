@@ -28,6 +28,9 @@ class cWindowContainer : public IWindowObject
     void Draw() override;
     int GetWidth() override { return width; }
     int GetHeight() override { return height; }
+    // The top-left corner, where the screen's own drawing over it is placed.
+    float GetX() const { return x; }
+    float GetY() const { return y; }
 
     // Appends, unless already held; the order is that of drawing and hit testing. The container
     // owns what it is given: beyond kMaxItems an item is neither drawn nor tested, but it is still

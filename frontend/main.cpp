@@ -1,19 +1,25 @@
 // The program's entry point: hands the shell the front end's screens and
 // platform listeners, and runs it.
 #include "framework/app.h"
-#include "frontend/placeholder_screen.h"
+#include "frontend/menu.h"
 #include "frontend/platform_listeners.h"
+#include "game/game.h"
 
 namespace {
 
-IApplication* g_StartScreen = nullptr;
-
+// The menu first: it registers the sounds every button plays, the game's
+// included, and loads the profiles. The menu is current at start.
 IApplication* CreateScreens() {
-    g_StartScreen = new cPlaceholderScreen();
-    return g_StartScreen;
+    g_Menu = new cMenu();
+    g_Game = new cGame();
+    return g_Menu;
 }
 
-void DestroyScreens() { delete g_StartScreen; }
+// The game lives to the end of the process.
+void DestroyScreens() {
+    delete g_Menu;
+    g_Menu = nullptr;
+}
 
 }  // namespace
 

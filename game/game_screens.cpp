@@ -129,6 +129,8 @@ constexpr int kMonsterPageHeight = 306;
 constexpr uint8_t kNoPage = 255;
 constexpr uint8_t kLastMonsterPage = 6;
 
+// The tutorial's first step, the control choice.
+constexpr uint8_t kTutorialFirstStep = 7;
 // The tutorial steps whose panel leads on to the next step by its next button.
 constexpr uint8_t kStepsAdvancedByNext[] = {10, 13, 14, 16, 17, 19, 20, 22, 24, 25};
 
@@ -291,6 +293,10 @@ void OnRetry(cWindowButton* button)
     else
     {
         StartOrEnd(kSameLevel, kSameLevel);
+        // The stage start gives back the plain level, without the field and the actors the lessons
+        // set up: the script starts again with them, from the control choice.
+        if (game.levelNumber == kTutorialLevel)
+            game.SetTutorialStep(kTutorialFirstStep);
     }
     FadeIn();
 }

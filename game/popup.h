@@ -23,8 +23,14 @@ enum ePopupKind : int32_t
 // Kinds up to this one are combo pictures; the kinds above are event pictures and the text.
 constexpr int32_t kLastComboKind = ePopupKind_Combo5;
 
-inline bool IsComboPopup(int32_t kind) { return kind <= kLastComboKind; }
-inline bool IsEventPopup(int32_t kind) { return kind > kLastComboKind && kind < ePopupKind_Text; }
+inline bool IsComboPopup(int32_t kind)
+{
+    return kind <= kLastComboKind;
+}
+inline bool IsEventPopup(int32_t kind)
+{
+    return kind > kLastComboKind && kind < ePopupKind_Text;
+}
 
 struct sPopup
 {

@@ -27,6 +27,14 @@ constexpr int32_t kPowerUpKindCount = 9;
 // at once (extra life, kill a monster, extra time) keeps its icon on screen.
 constexpr float g_PowerUpDurations[kPowerUpKindCount] = {20, 10, 5, 5, 8, 12, 12, 5, 7};
 
+// The collected kinds that run for their time (faster marker, the freezes, the shield); the others act
+// at once and their icon only stays a while.
+inline bool IsTimedPowerUp(int32_t kind)
+{
+    return kind != ePowerUpKind_Token && kind != ePowerUpKind_ExtraLife && kind != ePowerUpKind_KillMonster &&
+           kind != ePowerUpKind_ExtraTime;
+}
+
 struct sPowerUp
 {
     int32_t kind = ePowerUpKind_Token; // ePowerUpKind

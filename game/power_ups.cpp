@@ -19,8 +19,8 @@ constexpr float kExtraTimeSeconds = 60.0f;
 
 bool IsKillableMonster(int32_t kind)
 {
-    return kind == eObjectKind_GreenDragon || kind == eObjectKind_BoneDragon || kind == eObjectKind_BlackDragon ||
-           kind == eObjectKind_Trooper;
+    return kind == eObjectKind_GreenDragon || kind == eObjectKind_BoneDragon ||
+           kind == eObjectKind_BlackDragon || kind == eObjectKind_Trooper;
 }
 
 // "powerup_<kind>" with the given ending: the kind's icon picture or its sound.

@@ -98,7 +98,8 @@ void cGame::CheckExtraLife(uint32_t points)
             extraLifeTime = kExtraLifeMessageTime;
             cSprite& firstLine = *extraLifeSprites[0];
             firstLine.position = {512, 600};
-            firstLine.SetSourceOffset(512.0f * float(difficulty % 2), 298.0f * float(difficulty / 2) + 50.0f * float(t) + 10.0f);
+            firstLine.SetSourceOffset(512.0f * float(difficulty % 2),
+                                      298.0f * float(difficulty / 2) + 50.0f * float(t) + 10.0f);
             extraLifeSprites[1]->position = {512, 632};
             return;
         }
@@ -134,7 +135,8 @@ void cGame::AddPopup(ePopupKind kind, float x, float y, const char* text)
     // A quarter of the unscaled picture stays in view, above the HUD.
     const cSprite& picture = *popupPictures[kind];
     const float quarterWidth = float(picture.frameWidth) / 4, quarterHeight = float(picture.frameHeight) / 4;
-    popup.position = {Clamp(x, quarterWidth, 1024 - quarterWidth), Clamp(y, quarterHeight, 608 - quarterHeight)};
+    popup.position = {Clamp(x, quarterWidth, 1024 - quarterWidth),
+                      Clamp(y, quarterHeight, 608 - quarterHeight)};
     if (IsComboPopup(kind))
     {
         popup.timeLeft = kComboPopupLife;

@@ -281,13 +281,14 @@ TEST_F(CaptureTest, APictureWithoutTargetsIsWonAtTheFirstCapture)
     EXPECT_EQ(game().modal, 1);
     EXPECT_FALSE(game().screens[eGameScreen_Won]->flags & kWindowHidden);
 
-    // Not in the tutorial, where a capture only moves the script on.
+    // Not in the tutorial, where a capture only moves the script on: its last panel opens.
     Reset();
+    game().screens[eGameScreen_Won]->flags |= kWindowHidden;
     game().levelNumber = kTutorialLevel;
     game().targetPixels = 0;
     game().scriptPage = 26;
     Capture({{100, 35}, {100, 100}, {200, 100}, {200, 35}}, 1, 1);
-    EXPECT_EQ(game().modal, 0);
+    EXPECT_TRUE(game().screens[eGameScreen_Won]->flags & kWindowHidden);
     EXPECT_EQ(game().scriptPage, 27);
 }
 
@@ -467,7 +468,9 @@ TEST_F(CaptureTest, TheTutorialsStepsMoveOnWithTheirCaptures)
         // Page 15 waits for 3780 target pixels, and this picture has none.
         CaptureLeftOf(300);
         EXPECT_EQ(game().scriptPage, c.after) << "page " << int(c.page);
-        EXPECT_EQ(game().modal, 0) << "a tutorial capture never ends the stage";
+        // The step's panel may open, but never the stage's end.
+        EXPECT_TRUE(game().screens[eGameScreen_Won]->flags & kWindowHidden)
+            << "a tutorial capture never ends the stage";
     }
     game().powerUps.clear();
 }

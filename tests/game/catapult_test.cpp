@@ -77,6 +77,9 @@ TEST(Catapult, TheShotHomesOnTheTowerAndEndsOnArrival)
     stage.Step(armed.catapult, 0.1f);
     EXPECT_EQ(armed.catapult.target, nullptr);
     EXPECT_EQ(armed.catapult.shot.position, (sVector2{400, 401}));
+    // Destroyed by the catapult: 500 points in the towers' row.
+    EXPECT_EQ(stage.Game().resultCounts[eResultRow_Towers], 1u);
+    EXPECT_EQ(stage.Game().resultPoints[eResultRow_Towers], 500u);
     EXPECT_EQ(armed.catapult.fired, 1);
     EXPECT_FALSE(armed.catapult.HitsPoint(kCatapultAt));
     EXPECT_FALSE(armed.catapult.HitsSegment({100, 300}, {300, 300}));

@@ -68,6 +68,41 @@ TEST(BoneDragon, WandersWhileTheMarkerIsOnTheWall)
     EXPECT_NEAR(Vec2Length(dragon.exactPosition - kMiddle), 90, 1);
 }
 
+TEST(HomingDragons, SteerAtADrawingMarkerButWanderWhileItIsOnTheWall)
+{
+    cEntityStage stage;
+    ASSERT_TRUE(stage.IsReady());
+    const struct
+    {
+        const char* what;
+        int32_t kind;
+        bool drawing;
+        sVector2 marker;
+        float heading; // after half a second
+    } cases[] = {
+        {"bone, marker to the right", 6, true, {900, 330}, 35},
+        {"bone, marker to the left", 6, true, {100, 330}, -35},
+        {"bone, marker straight behind", 6, true, {510, 600}, 0},
+        {"bone, marker on the wall", 6, false, {900, 330}, 10},
+        {"black, marker to the right", 7, true, {900, 330}, 52.5f},
+        {"black, marker straight behind", 7, true, {510, 600}, 0},
+        {"green, marker to the right", 1, true, {900, 330}, 10},
+    };
+    for (const auto& c : cases)
+    {
+        stage.PlaceMarker(c.marker);
+        if (c.drawing)
+            stage.DrawLine({{512, 624}, c.marker});
+        else
+            stage.DrawLine({c.marker});
+        cEnemyDragon& dragon = c.kind == 6   ? Dragon<cEnemyBoneDragon>(stage, c.kind, kMiddle, 0)
+                               : c.kind == 7 ? Dragon<cEnemyBlackDragon>(stage, c.kind, kMiddle, 0)
+                                             : Dragon<cEnemyDragon>(stage, c.kind, kMiddle, 0);
+        stage.Run(dragon, 0.1f, 0.5f);
+        EXPECT_NEAR(dragon.sprite->rotation, c.heading, 1e-3) << c.what;
+    }
+}
+
 TEST(BlackDragon, VolleysLeaveAfterThreeSecondsThenEveryFourWithNoneInFlight)
 {
     cEntityStage stage;

@@ -462,7 +462,7 @@ TEST_F(GameScreensTest, RetryOutsideTheRegionsLeavesTheStageToTheStageStart)
     EXPECT_EQ(Game().player->lives, 3);
     EXPECT_EQ(Game().player->score, 0u);
 
-    // The tutorial restarts its level alone: the script stays at its step.
+    // The tutorial restarts its level and its script, from the control choice.
     Playing(0, 1);
     Game().scriptPage = 15;
     const std::vector<uint8_t> profile = g_ProfileStore.WriteStore();
@@ -470,7 +470,7 @@ TEST_F(GameScreensTest, RetryOutsideTheRegionsLeavesTheStageToTheStageStart)
     Press(0, 1);
     EXPECT_EQ(Game().levelNumber, 0);
     EXPECT_EQ(Game().stageNumber, 1);
-    EXPECT_EQ(Game().scriptPage, 15);
+    EXPECT_EQ(Game().scriptPage, 7);
     EXPECT_EQ(g_ProfileStore.WriteStore(), profile);
 }
 

@@ -3,6 +3,7 @@
 // other boss and never stops for others.
 #include "framework/sound_manager.h"
 #include "framework/texture_manager.h"
+#include "game/dragons.h"
 #include "game/kevrod.h"
 #include "game/level_desc.h"
 #include "support/audible_sounds.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -73,6 +75,77 @@ TEST(Boss, TheFirstEggComesAfter22SecondsAndTheFirstBoltAfter4)
     EXPECT_EQ(egg.texture, g_TextureManager->GetTexture("kevrod_egg.tga"));
     EXPECT_EQ(boss.eggTimer, 22);
     EXPECT_EQ(boss.hatchTimer, 0);
+    EXPECT_EQ(g_CurrentProfile->achievements[11], 1); // the eggs laid in the stage
+}
+
+TEST(Boss, AnEggHatchesAfterEightSecondsIntoAGreenDragon)
+{
+    cEntityStage stage;
+    ASSERT_TRUE(stage.IsReady());
+    cEnemyKevrod& boss = Boss(stage, kMiddle);
+    cSprite& egg = *boss.GetEggSprite();
+    boss.eggPresent = 1;
+    boss.hatchTimer = 7.95f;
+    egg.flags &= ~SPRITE_HIDDEN;
+    egg.position = {400, 400};
+    egg.Play(true);
+    const size_t objects = stage.Game().levelDesc->objects.size();
+    stage.Step(boss, 0.1f, true); // eggs hatch under a freeze too
+
+    EXPECT_EQ(boss.eggPresent, 0);
+    ASSERT_EQ(stage.Game().entities.size(), 2u);
+    auto* hatchling = dynamic_cast<cEnemyDragon*>(stage.Game().entities.back().get());
+    ASSERT_NE(hatchling, nullptr);
+    const cSprite& sprite = *hatchling->sprite;
+    EXPECT_EQ(sprite.kind, 1);
+    EXPECT_EQ(sprite.position, (sVector2{400, 400}));
+    EXPECT_EQ(hatchling->exactPosition, (sVector2{400, 400}));
+    EXPECT_EQ(sprite.texture, g_TextureManager->GetTexture("dragon_green.tga"));
+    EXPECT_TRUE(sprite.IsPlaying());
+    EXPECT_EQ(sprite.frameWidth, 64);
+    ASSERT_EQ(stage.Game().levelDesc->objects.size(), objects + 1);
+    EXPECT_EQ(stage.Game().levelDesc->objects.back().get(), &sprite);
+
+    // The hatching picture plays once; when it has ended the egg goes.
+    EXPECT_EQ(egg.texture, g_TextureManager->GetTexture("kevrod_egg2.tga"));
+    EXPECT_FALSE(Hidden(egg));
+    for (int frame = 0; frame < 11; ++frame)
+        egg.Animate(0.11f);
+    stage.Step(boss, 0.1f, true);
+    EXPECT_TRUE(Hidden(egg));
+    EXPECT_EQ(stage.Game().entities.size(), 2u);
+}
+
+TEST(Boss, ItsLightningHomesOnTheMarker)
+{
+    cEntityStage stage;
+    ASSERT_TRUE(stage.IsReady());
+    cEnemyKevrod& boss = Boss(stage, kMiddle);
+    const sProjectile& bolt = boss.lightning.projectile;
+    // Within one frame's turn (15 degrees) of the way to the marker.
+    const auto headsFor = [&](const sVector2& marker)
+    {
+        const sVector2 way = marker - bolt.position;
+        return Vec2Dot(HeadingDirection(bolt.heading), way) / Vec2Length(way) >
+               std::cos(16 * kDegreesToRadians);
+    };
+
+    stage.PlaceMarker({700, 300});
+    FlyBolt(boss, {300, 300}, 0);
+    // 150 degrees a second towards the side the marker is on.
+    stage.Step(boss, 0.1f, true);
+    EXPECT_NEAR(bolt.heading, 15, 1e-3);
+    stage.Run(boss, 0.1f, 1, true);
+    EXPECT_TRUE(headsFor({700, 300})) << bolt.heading;
+    const float before = Vec2Length(bolt.position - sVector2{700, 300});
+    stage.Step(boss, 0.1f, true);
+    EXPECT_LT(Vec2Length(bolt.position - sVector2{700, 300}), before);
+
+    // The marker moves down the field: the bolt turns after it.
+    stage.PlaceMarker({600, 600});
+    stage.Run(boss, 0.1f, 0.6f, true);
+    EXPECT_EQ(boss.lightning.active, 1);
+    EXPECT_TRUE(headsFor({600, 600})) << bolt.heading;
 }
 
 TEST(Boss, AFreezeStopsTheBossButItsEggAgesAndItsBoltFlies)

@@ -2,6 +2,7 @@
 // the combos that event popups on screen together make.
 
 #include "game/difficulty.h"
+#include "support/frame_clock.h"
 #include "support/game_world.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ class PopupsTest : public ::testing::Test
 
     cGameWorld world;
     cGame& game = world.Game();
+    cFrameClock clock;
 };
 
 // The kinds in list order.
@@ -74,19 +76,15 @@ TEST_F(PopupsTest, AChainOfEventsStepsTheComboUpToFiveTimesAndPaysEachStep)
 {
     struct sStep
     {
-        uint32_t score;            // after the event, on Easy
-        int32_t newestCombo;       // -1 none on screen
+        uint32_t score;      // after the event, on Easy
+        int32_t newestCombo; // -1 none on screen
         uint32_t bestComboCount;
         uint32_t bestComboPoints;
     };
+    // Events six and seven come while the 5x shows: they pay nothing.
     const sStep steps[] = {
-        {0, -1, 0, 0},
-        {5000, 0, 0, 5000},
-        {12500, 1, 1, 7500},
-        {22500, 2, 2, 10000},
-        {37500, 3, 3, 15000},
-        {37500, 3, 3, 15000}, // further events while the 5x shows pay nothing
-        {37500, 3, 3, 15000},
+        {0, -1, 0, 0},        {5000, 0, 0, 5000},   {12500, 1, 1, 7500},  {22500, 2, 2, 10000},
+        {37500, 3, 3, 15000}, {37500, 3, 3, 15000}, {37500, 3, 3, 15000},
     };
     for (size_t i = 0; i < std::size(steps); ++i)
     {
@@ -99,7 +97,7 @@ TEST_F(PopupsTest, AChainOfEventsStepsTheComboUpToFiveTimesAndPaysEachStep)
         EXPECT_EQ(game.resultPoints[3], steps[i].bestComboPoints);
     }
     // Each step replaced the one before: the earlier pictures go at the next update.
-    world.SetFrameDelta(0.25f);
+    clock.Step(0.25f);
     game.UpdatePopups();
     EXPECT_EQ(KindsOf(game), (std::vector<int32_t>{6, 6, 6, 6, 6, 6, 6, 3}));
 }
@@ -223,9 +221,9 @@ TEST_F(PopupsTest, ATextPopupKeepsAtMostThirtyOneCharacters)
 TEST_F(PopupsTest, CombosRiseAndGoAfterTheirTimeWhileEventsFlyToTheScoreAndWaitThere)
 {
     game.AddPopup(ePopupKind_Boss, 520, 590, nullptr); // 118 px above the score display
-    game.AddPopup(ePopupKind_Text, 220, 308, "+40");     // 500 px from it
+    game.AddPopup(ePopupKind_Text, 220, 308, "+40");   // 500 px from it
     game.AddPopup(ePopupKind_Combo3, 512, 500, nullptr);
-    world.SetFrameDelta(0.5f);
+    clock.Step(0.5f);
     game.UpdatePopups();
     ASSERT_EQ(KindsOf(game), (std::vector<int32_t>{9, 10, 1}));
     EXPECT_EQ(game.popups[0].position, (sVector2{520, 645}));
@@ -256,7 +254,7 @@ TEST_F(PopupsTest, SeveralPopupsEndingInOneUpdateAllGoAndTheRestKeepTheirOrder)
         Fill(kinds[i], 1);
         game.popups[i].timeLeft = times[i];
     }
-    world.SetFrameDelta(0.5f);
+    clock.Step(0.5f);
     game.UpdatePopups();
     EXPECT_EQ(KindsOf(game), (std::vector<int32_t>{6, 5}));
     EXPECT_EQ(TimesLeft(), (std::vector<float>{0.5f, 0.5f}));

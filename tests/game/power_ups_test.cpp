@@ -177,8 +177,8 @@ TEST_F(PowerUpsTest, TheEffectsGivenAtOnce)
     EXPECT_EQ(game.timeLeft, 65.0f);
 
     // The timed kinds change nothing at once.
-    for (int32_t kind : {ePowerUpKind_Speed, ePowerUpKind_FreezeTowers, ePowerUpKind_FreezeMonsters,
-                         ePowerUpKind_Shield})
+    for (int32_t kind :
+         {ePowerUpKind_Speed, ePowerUpKind_FreezeTowers, ePowerUpKind_FreezeMonsters, ePowerUpKind_Shield})
     {
         SeedForKind(kind);
         CollectAt({300, 300});
@@ -227,8 +227,8 @@ TEST_F(PowerUpsTest, KillAMonsterTakesOneMonsterOutOfPlay)
 {
     const cEntity* hidden = AddProbe(eObjectKind_BlackDragon, true);
     const cEntity* tower = AddProbe(eObjectKind_Tower);
-    const std::set<const cEntity*> monsters = {AddProbe(eObjectKind_GreenDragon), AddProbe(eObjectKind_Trooper),
-                                               AddProbe(eObjectKind_BoneDragon)};
+    const std::set<const cEntity*> monsters = {
+        AddProbe(eObjectKind_GreenDragon), AddProbe(eObjectKind_Trooper), AddProbe(eObjectKind_BoneDragon)};
     SeedForKind(ePowerUpKind_KillMonster);
     CollectAt({300, 300});
     ASSERT_EQ(deleted.size(), 1u);
@@ -251,8 +251,8 @@ TEST_F(PowerUpsTest, KillAMonsterChoosesAmongTheFirstTenMonstersInPlay)
 {
     // Hidden ones take no place among the ten.
     AddProbe(eObjectKind_BlackDragon, true);
-    const eObjectKind monsterKinds[] = {eObjectKind_GreenDragon, eObjectKind_BoneDragon, eObjectKind_BlackDragon,
-                                        eObjectKind_Trooper};
+    const eObjectKind monsterKinds[] = {eObjectKind_GreenDragon, eObjectKind_BoneDragon,
+                                        eObjectKind_BlackDragon, eObjectKind_Trooper};
     std::vector<cEntity*> monsters;
     for (int i = 0; i < 12; ++i)
     {

@@ -3,10 +3,11 @@
 
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
-#include "game/difficulty.h"
 #include "game/catapult.h"
+#include "game/difficulty.h"
 #include "game/levels.h"
 #include "game/tower.h"
+#include "support/frame_clock.h"
 #include "support/game_world.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ class ScoringTest : public ::testing::Test
     std::vector<std::unique_ptr<cSprite>> sprites;
     cGameWorld world;
     cGame& game = world.Game();
+    cFrameClock clock;
 };
 
 TEST_F(ScoringTest, TheMultiplierOfEachDifficultyRoundsHalvesAwayFromZero)
@@ -61,7 +63,8 @@ TEST_F(ScoringTest, TheMultiplierOfEachDifficultyRoundsHalvesAwayFromZero)
     };
     for (const sCase& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "difficulty " << int(c.difficulty) << ", " << c.points << " points");
+        SCOPED_TRACE(testing::Message()
+                     << "difficulty " << int(c.difficulty) << ", " << c.points << " points");
         SetDifficulty(c.difficulty);
         game.player->score = 100;
         game.scoreFlashTime = 0;
@@ -151,7 +154,7 @@ TEST_F(ScoringTest, TheExtraLifeMessageRisesSwayingAndStopsWhenItsTimeIsUp)
 {
     SetShownScore(79999);
     game.AddScore(1);
-    world.SetFrameDelta(0.5f);
+    clock.Step(0.5f);
     game.UpdatePopups();
     EXPECT_EQ(game.extraLifeTime, 4.5f);
     const cSprite& first = *game.extraLifeSprites[0];
@@ -162,7 +165,7 @@ TEST_F(ScoringTest, TheExtraLifeMessageRisesSwayingAndStopsWhenItsTimeIsUp)
     EXPECT_EQ(first.position.x, second.position.x);
     EXPECT_LT(std::abs(first.position.x - 512.0f), 40.0f);
 
-    world.SetFrameDelta(6.0f);
+    clock.Step(6.0f);
     game.UpdatePopups();
     EXPECT_EQ(game.extraLifeTime, 0.0f);
     const sVector2 stopped = first.position;

@@ -86,12 +86,16 @@ TEST(Tower, FiresOnlyWhileALineIsDrawnAndKeepsOnlyARestAboveTheShortestDelay)
     stage.Step(tower, 0.1f);
     EXPECT_EQ(tower.fireDelay, 0.5f);
 
-    stage.DrawLine({{512, 624}, {512, 500}});
+    // Aimed at the marker where it stands at the moment of firing.
+    stage.PlaceMarker({800, 600});
+    stage.DrawLine({{800, 624}, {800, 600}});
     stage.Step(tower, 0.4f);
     EXPECT_EQ(tower.bulletCount, 0);
     stage.Step(tower, 0.2f);
     EXPECT_EQ(tower.bulletCount, 1);
     EXPECT_EQ(tower.bullet.position, kTowerAt);
+    EXPECT_NEAR(tower.bullet.direction.x, std::sqrt(0.5f), 1e-5);
+    EXPECT_NEAR(tower.bullet.direction.y, std::sqrt(0.5f), 1e-5);
     EXPECT_EQ(tower.bullet.heading, 0);
     EXPECT_GE(tower.fireDelay, 0.4f);
 }

@@ -33,6 +33,11 @@ cSprite* cEntityStage::AddObject(int32_t kind, const sVector2& position, const c
     return Game().levelDesc->objects.back().get();
 }
 
+void cEntityStage::PlaceMarker(const sVector2& at)
+{
+    Game().markerSprite->position = at;
+}
+
 void cEntityStage::DrawLine(std::initializer_list<sVector2> points)
 {
     cPlayer& player = *Game().player;

@@ -30,6 +30,8 @@ class cEntityStage
         return *entity;
     }
 
+    // The marker's sprite (the marker's position for the entities) at `at`.
+    void PlaceMarker(const sVector2& at);
     // The marker drawing a line through `points` (the first on the wall, the last the live point).
     void DrawLine(std::initializer_list<sVector2> points);
     void EndLine();

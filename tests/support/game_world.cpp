@@ -14,6 +14,15 @@
 namespace
 {
 
+// The font slots the game's texts are drawn with, as the menu registers them at start-up (English).
+void RegisterGameTextFonts()
+{
+    g_FontManager->AddFont("data/BASKVILL.TTF", 0, "Baskerville Old Face", 24, 0);
+    g_FontManager->AddFont("data/BASKVILL.TTF", 2, "Baskerville Old Face", 25, 400);
+    g_FontManager->AddFont(nullptr, 3, "Tahoma", 13, 600);
+    g_FontManager->AddFont("data/Charlem0.otf", 5, "CharlemagneStd-Bold", 30, 700);
+}
+
 template <typename T> void Delete(T*& service)
 {
     delete service;
@@ -40,6 +49,7 @@ cGameWorld::cGameWorld(const std::filesystem::path& runFolder, std::shared_ptr<c
     g_MusicPlayer = new cMusicPlayer(std::move(audio));
     g_Language = new cLanguage();
     g_Language->Load("data\\language.lang");
+    RegisterGameTextFonts();
     g_ProfileStore = cProfileStore();
     g_ProfileStore.profiles.assign(1, sProfile{});
     g_CurrentProfile = &g_ProfileStore.profiles[0];
@@ -48,8 +58,6 @@ cGameWorld::cGameWorld(const std::filesystem::path& runFolder, std::shared_ptr<c
 
 cGameWorld::~cGameWorld()
 {
-    if (testClock.frequency)
-        platform::SetTestClock(nullptr);
     // A stage start made the game current; nothing may reach it once it is gone.
     if (g_CurrentApp == g_Game)
         g_CurrentApp = nullptr;
@@ -66,17 +74,4 @@ cGameWorld::~cGameWorld()
     Delete(g_Input);
     DestroySteam();
     std::filesystem::current_path(previousFolder);
-}
-
-void cGameWorld::SetFrameDelta(float seconds)
-{
-    if (!testClock.frequency)
-    {
-        testClock.frequency = platform::GetCounterFrequency();
-        clockCounter = platform::GetCounter();
-        platform::SetTestClock(&testClock);
-    }
-    g_Timer->Reset();
-    clockCounter += int64_t(double(seconds) * double(testClock.frequency));
-    g_Timer->Update();
 }

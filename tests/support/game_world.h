@@ -4,7 +4,6 @@
 
 #include "game/game.h"
 #include "game/profile_store.h"
-#include "platform/system.h"
 #include "support/headless_renderer.h"
 
 #include <filesystem>
@@ -29,13 +28,8 @@ class cGameWorld
     bool IsReady() const { return renderer.IsReady() && g_Game; }
     cGame& Game() const { return *g_Game; }
     cHeadlessRenderer& Renderer() { return renderer; }
-    // The frame timer's delta becomes `seconds`, as after a frame that long. From the first call on
-    // the timer reads a stand-in clock, so no real time reaches the game.
-    void SetFrameDelta(float seconds);
 
   private:
     std::filesystem::path previousFolder;
     cHeadlessRenderer renderer;
-    int64_t clockCounter = 0;
-    platform::sTestClock testClock{&clockCounter, 0, nullptr};
 };

@@ -17,7 +17,7 @@ constexpr size_t kFrames = 44100; // far longer than any test listens
 
 cMenuSounds::cMenuSounds()
     : folder("dorvek_menu_sounds"), device(cAudioDevice::OpenCapturing()),
-      sounds(std::make_unique<cSoundManager>(device))
+      sounds(std::make_unique<cSoundManager>(device)), previous(g_SoundManager)
 {
     const struct
     {
@@ -36,7 +36,7 @@ cMenuSounds::cMenuSounds()
 
 cMenuSounds::~cMenuSounds()
 {
-    g_SoundManager = nullptr;
+    g_SoundManager = previous;
     sounds.reset();
 }
 

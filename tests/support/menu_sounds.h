@@ -17,7 +17,7 @@ struct sMenuSoundCount
 class cMenuSounds
 {
   public:
-    // Installs itself as g_SoundManager until destroyed.
+    // Installs itself as g_SoundManager until destroyed, then puts back the one before.
     cMenuSounds();
     ~cMenuSounds();
     cMenuSounds(const cMenuSounds&) = delete;
@@ -30,4 +30,5 @@ class cMenuSounds
     cTempFolder folder;
     std::shared_ptr<cAudioDevice> device;
     std::unique_ptr<cSoundManager> sounds;
+    cSoundManager* previous;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -91,4 +92,12 @@ bool WritePng(const char* path, const sGpuPixels& picture)
         return false;
     const bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
     return std::fclose(f) == 0 && ok;
+}
+
+bool WriteFramePng(const char* name, const sGpuPixels& picture)
+{
+    const std::filesystem::path folder = std::filesystem::path(DORVEK_RUN_DIR).parent_path() / "frames";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return WritePng((folder / (std::string(name) + ".png")).string().c_str(), picture);
 }

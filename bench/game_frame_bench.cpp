@@ -1,0 +1,178 @@
+// One frame of a busy stage, headless: level 11 stage 3 (dragons of all three kinds, towers, catapults
+// with their triggers, a trooper) with the boss added, 20 popups, sparkles over a large capture, power-ups,
+// a marker line of 500 points and a wall of 500 points. Measured: cGame::Update and the CPU side of
+// cGame::Draw (the submission of the frame; the frame start and the present, where the rasteriser is
+// waited for, are outside the measured time). Goal: both together under 1 ms. The counters give the
+// two apart.
+#include "framework/sprite.h"
+#include "framework/texture_manager.h"
+#include "game/kevrod.h"
+#include "game/level_desc.h"
+#include "game/object_kind.h"
+#include "support/frame_driver.h"
+#include "support/game_world.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+
+constexpr int kWallPoints = 500;
+constexpr int kLinePoints = 500;
+constexpr int kPopups = 20;
+
+void AddBoss(cGame& game)
+{
+    auto* sprite = new cSprite();
+    sprite->kind = eObjectKind_Boss;
+    sprite->texture = g_TextureManager->GetTexture("kevrod.tga");
+    sprite->frameWidth = sprite->frameHeight = 128;
+    sprite->columns = 10;
+    sprite->rows = 1;
+    sprite->framesPerSecond = 10;
+    sprite->position = {700, 300};
+    sprite->CreateDeviceObjects();
+    sprite->Play(true);
+    auto* boss = new cEnemyKevrod();
+    boss->SetSprite(sprite);
+    if (cSprite* egg = boss->GetEggSprite())
+        game.levelDesc->objects.emplace_back(egg);
+    game.AddEntity(boss, true);
+}
+
+// The stage's rectangle with its top wall cut into many short pieces.
+void LongWall(cGame& game)
+{
+    game.fieldPoints.clear();
+    const int top = kWallPoints - 4;
+    for (int i = 0; i < top; ++i)
+        game.fieldPoints.push_back({41 + float(i) * 939 / float(top), 35});
+    for (const sVector2& corner : {sVector2{980, 35}, sVector2{980, 624}, sVector2{41, 624}, sVector2{41, 35}})
+        game.fieldPoints.push_back(corner);
+}
+
+// A staircase from the bottom wall up into the field, the marker at its live end.
+void LongLine(cGame& game)
+{
+    cPlayer& player = *game.player;
+    sVector2 point{60, 624};
+    for (int i = 0; i < kLinePoints; ++i)
+    {
+        player.line[size_t(i)] = point;
+        if (i % 2 == 0)
+            point.y -= 1;
+        else
+            point.x += 1.8f;
+    }
+    player.lineCount = kLinePoints - 1;
+    player.drawing = 1;
+    player.SetPosition(player.line[kLinePoints - 1]);
+}
+
+void Popups(cGame& game)
+{
+    for (int i = 0; i < kPopups; ++i)
+    {
+        sPopup& popup = game.popups[size_t(i)];
+        popup.kind = i % 2 ? ePopupKind_Text : ePopupKind_PowerUp + i % 6;
+        std::strcpy(popup.text, "+1234");
+        popup.position = {100 + float(i) * 40, 300};
+        popup.timeLeft = 1e9f;
+    }
+    game.popupCount = kPopups;
+}
+
+void Sparkles(cGame& game)
+{
+    const sVector2 box[] = {{100, 100}, {900, 100}, {900, 600}, {100, 600}, {100, 100}};
+    game.capturedPolygon.Clear();
+    game.capturedPolygon.points = static_cast<sVector2*>(std::malloc(sizeof box));
+    std::memcpy(game.capturedPolygon.points, box, sizeof box);
+    game.capturedPolygon.count = 5;
+    game.captureMin = {100, 100};
+    game.captureMax = {900, 600};
+    game.activeSparkles = 99;
+    game.sparkleTime = 1e9f;
+}
+
+void PowerUps(cGame& game)
+{
+    // Two tokens on the field and two running effects that do not stop anything.
+    const ePowerUpKind kinds[] = {ePowerUpKind_Token, ePowerUpKind_Token, ePowerUpKind_FreezeTowers,
+                                  ePowerUpKind_Speed};
+    for (int i = 0; i < 4; ++i)
+        game.SpawnPowerUp({200 + float(i) * 150, 450});
+    for (size_t i = 0; i < game.powerUps.size() && i < 4; ++i)
+    {
+        game.powerUps[i].kind = kinds[i];
+        game.powerUps[i].timeLeft = 1e9f;
+    }
+}
+
+void BusyStageFrame(benchmark::State& state)
+{
+    cGameWorld world;
+    if (!world.IsReady())
+    {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    cFrameDriver driver;
+    cGame& game = world.Game();
+    game.player->lives = 3;
+    if (!game.StartLevel(11, 3))
+    {
+        state.SkipWithError("level 11 stage 3 does not load");
+        return;
+    }
+    AddBoss(game);
+    LongWall(game);
+    LongLine(game);
+    Popups(game);
+    Sparkles(game);
+    PowerUps(game);
+    game.timeLeft = 1e9f;
+    game.powerUpSpawnTime = 1e9f;
+    game.stageStartGlow = 2.2f; // past the start glow, as for most of a stage
+
+    cRenderer& renderer = *world.Renderer();
+    double updateSeconds = 0, drawSeconds = 0;
+    for (auto _ : state)
+    {
+        driver.Advance(1.0f / 60);
+        if (renderer.BeginFrame() != eGpuResult::Ok)
+        {
+            state.SkipWithError("the frame did not start");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        game.Update();
+        const auto updated = std::chrono::steady_clock::now();
+        game.Draw();
+        const auto drawn = std::chrono::steady_clock::now();
+        renderer.EndFrame();
+        const double update = std::chrono::duration<double>(updated - start).count();
+        const double draw = std::chrono::duration<double>(drawn - updated).count();
+        state.SetIterationTime(update + draw);
+        updateSeconds += update;
+        drawSeconds += draw;
+        // The stage stays busy: a hit's death is called off, the popups and the line stay.
+        if (game.deathExplosion->IsPlaying())
+        {
+            game.deathExplosion->Stop();
+            game.player->lives = 3;
+        }
+        game.modal = 0;
+    }
+    const double frames = double(state.iterations());
+    state.counters["update_us"] = updateSeconds / frames * 1e6;
+    state.counters["draw_us"] = drawSeconds / frames * 1e6;
+    state.counters["entities"] = double(game.entities.size());
+}
+BENCHMARK(BusyStageFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(3);
+
+} // namespace

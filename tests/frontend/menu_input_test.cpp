@@ -1,0 +1,236 @@
+// The menu's input pass: Escape, the mouse over boxes and screens, the keyboard focus, the world
+// map's keys and the frames before the first screen, driven through the platform's event handling.
+#include "framework/input.h"
+#include "framework/window_container.h"
+#include "framework/window_message_box.h"
+#include "platform/input.h"
+#include "support/menu_sounds.h"
+#include "support/menu_world.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+
+// SDL's scancodes of the keys the menu reads.
+constexpr uint32_t kScancodeEscape = 41;
+constexpr uint32_t kScancodeReturn = 40;
+constexpr uint32_t kScancodeKeypadEnter = 88;
+constexpr uint32_t kScancodeUp = 82;
+constexpr uint32_t kScancodeDown = 81;
+constexpr uint32_t kScancodeRight = 79;
+constexpr uint32_t kScancodeW = 26;
+
+std::vector<cWindowButton*> g_Presses;
+void RememberPress(cWindowButton* button)
+{
+    g_Presses.push_back(button);
+}
+
+class MenuInput : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(world.IsReady());
+        g_Presses.clear();
+        g_HoveredButton = nullptr;
+    }
+    void TearDown() override
+    {
+        for (uint32_t key : {kScancodeEscape, kScancodeReturn, kScancodeKeypadEnter, kScancodeUp,
+                             kScancodeDown, kScancodeRight, kScancodeW})
+            SimulateKeyForTests(key, false);
+        SimulateMouseButtonForTests(0, false);
+        world.InputFrame();
+    }
+
+    // A key pressed and let go again, one frame each.
+    void Press(uint32_t scancode)
+    {
+        SimulateKeyForTests(scancode, true);
+        world.InputFrame();
+        SimulateKeyForTests(scancode, false);
+        world.InputFrame();
+    }
+    void Click()
+    {
+        SimulateMouseButtonForTests(0, true);
+        world.InputFrame();
+        SimulateMouseButtonForTests(0, false);
+        world.InputFrame();
+    }
+
+    cMenuWorld world;
+    cMenu& menu = world.Menu();
+};
+
+TEST_F(MenuInput, EscapeAsksTheFirstVisibleAndEnabledScreenAndEndsThePass)
+{
+    menu.ShowMainMenu();
+    cWindowButton* newGame = menu.ScreenButton(eMenuScreen_MainMenu, eMainMenuButton_NewGame);
+    ASSERT_EQ(menu.focus, newGame);
+    ASSERT_EQ(newGame->GetState(), kButtonHovered);
+
+    // The exit question over the main menu: the menu is visible but disabled, so Escape finds
+    // nothing, and the click over the box's yes button in the same frame is not looked at.
+    menu.Screen(eMenuScreen_MainMenu).flags |= kWindowDisabled;
+    cWindowMessageBox& box = menu.Box(eMenuBox_Exit);
+    box.flags &= ~kWindowHidden;
+    box.SetCallback(RememberPress);
+    world.MoveCursor(400, 430);
+    SimulateKeyForTests(kScancodeEscape, true);
+    SimulateMouseButtonForTests(0, true);
+    world.InputFrame();
+    EXPECT_TRUE(g_Presses.empty());
+    EXPECT_EQ(newGame->GetState(), kButtonHovered);
+    EXPECT_EQ(menu.focus, newGame);
+    EXPECT_EQ(box.buttons[cWindowMessageBox::kYes]->GetState(), kButtonNormal);
+
+    // With the main menu enabled Escape is its own: the focus loses its hovered look first.
+    SimulateKeyForTests(kScancodeEscape, false);
+    SimulateMouseButtonForTests(0, false);
+    world.InputFrame();
+    box.flags |= kWindowHidden;
+    menu.Screen(eMenuScreen_MainMenu).flags &= ~kWindowDisabled;
+    Press(kScancodeEscape);
+    EXPECT_EQ(newGame->GetState(), kButtonNormal);
+}
+
+TEST_F(MenuInput, TheMouseOverABoxButtonFocusesItAndAClickPressesItWithoutTheScreensBelow)
+{
+    // The chooser's last row lies under the box's yes button at (420, 440).
+    cWindowContainer& chooser = menu.Screen(eMenuScreen_DifficultyChooser);
+    chooser.flags = 0;
+    cWindowButton* under = menu.chooserButtons[3];
+    under->callback = RememberPress;
+    cWindowMessageBox& box = menu.Box(eMenuBox_Tutorial);
+    box.flags = 0;
+    box.SetCallback(RememberPress);
+    cWindowButton* yes = box.buttons[cWindowMessageBox::kYes];
+
+    world.MoveCursor(420, 440);
+    world.InputFrame();
+    EXPECT_EQ(menu.focus, yes);
+    EXPECT_EQ(yes->GetState(), kButtonHovered);
+    EXPECT_EQ(under->GetState(), kButtonNormal);
+    EXPECT_TRUE(g_Presses.empty());
+
+    Click();
+    EXPECT_EQ(g_Presses, std::vector<cWindowButton*>{yes});
+    EXPECT_EQ(under->GetState(), kButtonNormal);
+}
+
+TEST_F(MenuInput, HoverFocusKeepsACheckBoxsOwnState)
+{
+    // Hovering must not store the hovered look as the check box's state: the click then checks it.
+    menu.HideAllScreens();
+    menu.Screen(eMenuScreen_Options).flags = 0;
+    cWindowButton* box = menu.fullScreenBox;
+    world.MoveCursor(int(box->GetX()) + 10, int(box->GetY()) + 10);
+    world.InputFrame();
+    ASSERT_EQ(menu.focus, box);
+    Click();
+    EXPECT_EQ(box->GetState(), kButtonPressed);
+}
+
+TEST_F(MenuInput, ArrowsAndLettersMoveTheFocusAndEnterPressesIt)
+{
+    menu.ShowMainMenu();
+    cWindowButton* options = menu.ScreenButton(eMenuScreen_MainMenu, eMainMenuButton_Options);
+    cWindowButton* highScores = menu.ScreenButton(eMenuScreen_MainMenu, eMainMenuButton_HighScores);
+    highScores->callback = RememberPress;
+    Press(kScancodeDown);
+    EXPECT_EQ(menu.focus, options);
+    Press(kScancodeDown);
+    EXPECT_EQ(menu.focus, highScores);
+    Press(kScancodeW);
+    EXPECT_EQ(menu.focus, options);
+    Press(kScancodeDown);
+    Press(kScancodeKeypadEnter);
+    EXPECT_EQ(g_Presses, std::vector<cWindowButton*>{highScores});
+
+    // Up and W in one frame move once; the W press is used up with it and does not move again.
+    SimulateKeyForTests(kScancodeUp, true);
+    SimulateKeyForTests(kScancodeW, true);
+    world.InputFrame();
+    EXPECT_EQ(menu.focus, options);
+    SimulateKeyForTests(kScancodeUp, false);
+    world.InputFrame();
+    EXPECT_EQ(menu.focus, options);
+}
+
+TEST_F(MenuInput, BeforeTheFirstScreenNothingAnswersAndAKeyHeldSinceChangesNothing)
+{
+    // As at start-up: every screen hidden, the splash not over.
+    menu.splashState = eSplashState_NotYet;
+    cWindowButton* newGame = menu.ScreenButton(eMenuScreen_MainMenu, eMainMenuButton_NewGame);
+    newGame->callback = RememberPress;
+    SimulateKeyForTests(kScancodeReturn, true);
+    world.MoveCursor(int(newGame->GetX()) + 10, int(newGame->GetY()) + 10);
+    SimulateMouseButtonForTests(0, true);
+    world.InputFrame();
+    EXPECT_EQ(menu.focus, nullptr);
+    EXPECT_EQ(newGame->GetState(), kButtonNormal);
+
+    // The start-up sequence shows the main menu; Enter and the button, still held, press nothing.
+    menu.ShowMainMenu();
+    menu.splashState = eSplashState_Over;
+    world.InputFrame();
+    EXPECT_TRUE(g_Presses.empty());
+    EXPECT_EQ(menu.focus, newGame);
+}
+
+TEST_F(MenuInput, TheMapStartsTheOpenRegionUnderTheCursor)
+{
+    g_CurrentProfile->completedMask[0] = 0b1; // regions 0, 1 and 2 open
+    menu.ShowMap(kNoRegion);
+    cMenuSounds sounds;
+    const auto selects = [&] { return sounds.Heard().selects; };
+
+    // Enter on the selected region's point (region 1, which the cursor was put on).
+    ASSERT_EQ(menu.selectedRegion, 1);
+    Press(kScancodeReturn);
+    EXPECT_EQ(selects(), 1);
+
+    // Right leads to region 4, which is locked: Enter there does nothing.
+    Press(kScancodeRight);
+    ASSERT_EQ(menu.selectedRegion, 4);
+    Press(kScancodeReturn);
+    EXPECT_EQ(selects(), 1);
+
+    // A click on an open region starts it wherever the selection is; outside every outline nothing.
+    world.MoveCursor(100, 400); // region 2
+    world.InputFrame();
+    Click();
+    EXPECT_EQ(selects(), 2);
+    world.MoveCursor(10, 10); // the sea
+    world.InputFrame();
+    Click();
+    EXPECT_EQ(selects(), 2);
+}
+
+TEST_F(MenuInput, TheMapIsInertUnderTheStory)
+{
+    menu.ShowMap(kNoRegion);
+    menu.Screen(eMenuScreen_WorldMap).flags |= kWindowDisabled;
+    cMenuSounds sounds;
+    Press(kScancodeReturn);
+    Press(kScancodeUp);
+    EXPECT_EQ(sounds.Heard().selects, 0);
+    EXPECT_EQ(menu.selectedRegion, 0);
+}
+
+TEST_F(MenuInput, ATypedCharacterOnlyEndsASplashHold)
+{
+    menu.splashState = eSplashState_Holding;
+    menu.OnChar('x');
+    EXPECT_EQ(menu.splashState, eSplashState_Over);
+    menu.splashState = eSplashState_NotYet;
+    menu.OnChar('x');
+    EXPECT_EQ(menu.splashState, eSplashState_NotYet);
+}
+
+} // namespace

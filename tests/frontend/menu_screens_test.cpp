@@ -1,0 +1,265 @@
+// The menu's screens as they are built: the font slots by language, the buttons the other screens
+// reach by their order, the keyboard links, the bonus-level buttons, and the texts formed for them.
+#include "framework/font_manager.h"
+#include "framework/language.h"
+#include "framework/sprite.h"
+#include "framework/window_container.h"
+#include "framework/window_message_box.h"
+#include "frontend/game_fonts.h"
+#include "support/file_bytes.h"
+#include "support/menu_world.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+class MenuScreens : public ::testing::Test
+{
+  protected:
+    void SetUp() override { ASSERT_TRUE(world.IsReady()); }
+
+    cMenuWorld world;
+    cMenu& menu = world.Menu();
+};
+
+struct sSlot
+{
+    std::string face;
+    int height, weight;
+};
+
+TEST_F(MenuScreens, FontSlotsFollowTheLanguage)
+{
+    const sSlot script{"XmasTerpieceRegular", 30, 0}, scriptLarge{"XmasTerpieceRegular", 56, 700};
+    const sSlot tahoma{"Tahoma", 25, 400}, tahomaLarge{"Tahoma", 50, 400};
+    const struct
+    {
+        const wchar_t* language; // null: the file has no "__LANG__"
+        sSlot slot2, slot4, slot6;
+    } cases[] = {
+        {L"eng", {"Baskerville Old Face", 25, 400}, script, scriptLarge},
+        {nullptr, {"Baskerville Old Face", 25, 400}, script, scriptLarge},
+        {L"rus", {"Baskerville Old Face", 23, 400}, tahoma, tahomaLarge},
+        {L"hun", {"Baskerville Old Face", 25, 400}, tahoma, tahomaLarge},
+        {L"Rus", {"Baskerville Old Face", 25, 400}, script, scriptLarge},
+    };
+    cLanguage* shipped = g_Language;
+    for (const auto& c : cases)
+    {
+        cLanguage language;
+        if (c.language)
+            language.Add("__LANG__", c.language);
+        g_Language = &language;
+        RegisterGameFonts();
+        g_Language = shipped;
+        const auto expect = [&](uint8_t slot, const sSlot& wanted)
+        {
+            const sFontSlot* got = g_FontManager->GetSlot(slot);
+            ASSERT_NE(got, nullptr);
+            EXPECT_EQ(got->faceName, wanted.face) << "slot " << int(slot);
+            EXPECT_EQ(got->height, wanted.height) << "slot " << int(slot);
+            EXPECT_EQ(got->weight, wanted.weight) << "slot " << int(slot);
+        };
+        expect(0, {"Baskerville Old Face", 24, 0});
+        expect(1, {"Baskerville Old Face", 19, 0});
+        expect(2, c.slot2);
+        expect(3, {"Tahoma", 13, 600});
+        expect(4, c.slot4);
+        expect(5, {"CharlemagneStd-Bold", 30, 700});
+        expect(6, c.slot6);
+    }
+}
+
+TEST_F(MenuScreens, FirstButtonsAreTheOnesTheScreensFocus)
+{
+    const struct
+    {
+        eMenuScreen screen;
+        size_t buttons;
+        int x, y; // of the first button
+    } screens[] = {
+        {eMenuScreen_MainMenu, 9, 604, 335},
+        {eMenuScreen_Options, 6, 834, 522},
+        {eMenuScreen_HighScores, 2, 834, 522},
+        {eMenuScreen_OnlineHall, 2, 643, 513},
+        {eMenuScreen_Achievements, 1, 822, 656},
+        {eMenuScreen_Difficulty, 6, 830, 513},
+        {eMenuScreen_WorldMap, 1, 851, 0},
+        {eMenuScreen_FinalWin, 1, 851, 0},
+        {eMenuScreen_DifficultyChooser, 4, 416, 346},
+        {eMenuScreen_Story, 1, 647, 507},
+    };
+    for (const auto& s : screens)
+    {
+        EXPECT_EQ(menu.Screen(s.screen).GetChildCount(), s.buttons) << "screen " << int(s.screen);
+        const cWindowButton* first = menu.ScreenButton(s.screen, 0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetX(), float(s.x)) << "screen " << int(s.screen);
+        EXPECT_EQ(first->GetY(), float(s.y)) << "screen " << int(s.screen);
+        // Nothing answers before the start-up sequence shows the first screen.
+        EXPECT_TRUE(menu.Screen(s.screen).flags & kWindowHidden);
+    }
+    for (const auto& box : menu.boxes)
+    {
+        EXPECT_TRUE(box->flags & kWindowHidden);
+        EXPECT_EQ(box->style.colour, kMenuRed);
+    }
+    EXPECT_EQ(menu.Screen(eMenuScreen_WorldMap).GetSpriteCount(), 12u);
+    EXPECT_EQ(menu.fullScreenBox, menu.ScreenButton(eMenuScreen_Options, 5));
+    EXPECT_TRUE(menu.fullScreenBox->toggle);
+    for (cWindowButton* row : menu.difficultyRows)
+        EXPECT_TRUE(row->flags & kWindowDisabled);
+}
+
+TEST_F(MenuScreens, KeyboardLinksAsLaidOut)
+{
+    const auto button = [&](eMenuScreen screen, size_t i) { return menu.ScreenButton(screen, i); };
+    cWindowButton* ok = button(eMenuScreen_Options, 0);
+    cWindowButton* musicDown = button(eMenuScreen_Options, 1);
+    cWindowButton* musicUp = button(eMenuScreen_Options, 2);
+    cWindowButton* effectsDown = button(eMenuScreen_Options, 3);
+    cWindowButton* effectsUp = button(eMenuScreen_Options, 4);
+    cWindowButton* fullScreen = menu.fullScreenBox;
+    const struct
+    {
+        cWindowButton* from;
+        int direction;
+        cWindowButton* to;
+    } links[] = {
+        // The options' links are one-way in places: Up on music - goes to OK, Down on OK to music +.
+        {musicDown, kUp, ok},
+        {ok, kDown, musicUp},
+        {musicUp, kUp, ok},
+        {musicDown, kLeft, musicUp},
+        {musicDown, kRight, musicUp},
+        {musicDown, kDown, effectsDown},
+        {effectsDown, kUp, musicDown},
+        {effectsDown, kDown, fullScreen},
+        {effectsUp, kDown, ok},
+        {ok, kUp, effectsUp},
+        {ok, kLeft, fullScreen},
+        {ok, kRight, nullptr},
+        {fullScreen, kUp, effectsDown},
+        {fullScreen, kDown, ok},
+        {fullScreen, kRight, ok},
+        {fullScreen, kLeft, nullptr},
+        // The chooser wraps round.
+        {menu.chooserButtons[0], kUp, menu.chooserButtons[3]},
+        {menu.chooserButtons[3], kDown, menu.chooserButtons[0]},
+        {menu.chooserButtons[1], kDown, menu.chooserButtons[2]},
+        // The main menu: Continue has no links until the main menu is shown.
+        {button(eMenuScreen_MainMenu, eMainMenuButton_NewGame), kDown, button(eMenuScreen_MainMenu, 2)},
+        {button(eMenuScreen_MainMenu, eMainMenuButton_Continue), kDown, nullptr},
+        {button(eMenuScreen_MainMenu, eMainMenuButton_Exit), kUp, button(eMenuScreen_MainMenu, 5)},
+        {button(eMenuScreen_MainMenu, eMainMenuButton_Exit), kDown, nullptr},
+        {button(eMenuScreen_HighScores, 0), kLeft, button(eMenuScreen_HighScores, 1)},
+        {button(eMenuScreen_HighScores, 1), kRight, button(eMenuScreen_HighScores, 0)},
+        {button(eMenuScreen_Difficulty, 1), kRight, button(eMenuScreen_Difficulty, 0)},
+        {button(eMenuScreen_Difficulty, 0), kRight, nullptr},
+    };
+    for (size_t i = 0; i < std::size(links); ++i)
+        EXPECT_EQ(links[i].from->GetNeighbour(links[i].direction), links[i].to) << "link " << i;
+}
+
+TEST_F(MenuScreens, TheMainMenuShowsContinueOnceALevelIsCompleted)
+{
+    cWindowButton* continueButton = menu.ScreenButton(eMenuScreen_MainMenu, eMainMenuButton_Continue);
+    cWindowButton* newGame = menu.ScreenButton(eMenuScreen_MainMenu, eMainMenuButton_NewGame);
+    cWindowButton* options = menu.ScreenButton(eMenuScreen_MainMenu, eMainMenuButton_Options);
+    menu.ShowMainMenu();
+    EXPECT_FALSE(newGame->flags & kWindowHidden);
+    EXPECT_TRUE(continueButton->flags & kWindowHidden);
+    EXPECT_EQ(menu.focus, newGame);
+    world.Profile().completedMask[0] = 1;
+    menu.ShowMainMenu();
+    EXPECT_TRUE(newGame->flags & kWindowHidden);
+    EXPECT_EQ(menu.focus, continueButton);
+    EXPECT_EQ(continueButton->GetNeighbour(kDown), options);
+    EXPECT_EQ(options->GetNeighbour(kUp), continueButton);
+}
+
+TEST_F(MenuScreens, TheFirstUpdateEndsTheStartUpOnTheMainMenu)
+{
+    menu.splashState = eSplashState_NotYet;
+    menu.Update();
+    EXPECT_EQ(menu.splashState, eSplashState_Over);
+    for (int s = 0; s < kMenuScreenCount; ++s)
+        EXPECT_EQ(menu.IsVisible(eMenuScreen(s)), s == eMenuScreen_MainMenu) << "screen " << s;
+    EXPECT_EQ(menu.focus, menu.ScreenButton(eMenuScreen_MainMenu, eMainMenuButton_NewGame));
+}
+
+TEST_F(MenuScreens, BonusButtonsOnlyForTheBonusFilesThatExist)
+{
+    ASSERT_NE(menu.bonusButtons[0], nullptr);
+    ASSERT_NE(menu.bonusButtons[1], nullptr);
+    ASSERT_NE(menu.bonusPanel, nullptr);
+    // The panel is the whole 512 x 256 picture, centred at (350, 410).
+    EXPECT_EQ(menu.bonusPanel->frameWidth, 512);
+    EXPECT_EQ(menu.bonusPanel->frameHeight, 256);
+
+    // Built again on an empty main menu, in a folder that holds only some of the files.
+    const struct
+    {
+        bool first, second;
+    } cases[] = {{false, true}, {false, false}, {true, false}};
+    for (const auto& c : cases)
+    {
+        cTempFolder folder("dorvek_bonus_buttons");
+        std::filesystem::create_directory(folder.Path() / "data");
+        if (c.first)
+            WriteFileBytes((folder.Path() / "data/bonus1.lvl").string(), {1});
+        if (c.second)
+            WriteFileBytes((folder.Path() / "data/bonus2.lvl").string(), {1});
+        folder.MakeCurrent();
+        menu.screens[eMenuScreen_MainMenu] = std::make_unique<cWindowContainer>();
+        menu.bonusButtons = {};
+        menu.bonusPanel = nullptr;
+        menu.BuildBonusButtons();
+        const cWindowContainer& mainMenu = menu.Screen(eMenuScreen_MainMenu);
+        EXPECT_EQ(mainMenu.GetChildCount(), size_t(c.first) + size_t(c.second));
+        EXPECT_EQ(menu.bonusButtons[0] != nullptr, c.first);
+        EXPECT_EQ(menu.bonusButtons[1] != nullptr, c.second);
+        EXPECT_EQ(menu.bonusPanel != nullptr, c.first || c.second);
+        EXPECT_EQ(mainMenu.GetSpriteCount(), size_t(c.first || c.second));
+        if (c.second)
+        {
+            EXPECT_EQ(menu.bonusButtons[1]->GetX(), 285.0f);
+            EXPECT_EQ(menu.bonusButtons[1]->GetY(), 440.0f);
+        }
+    }
+}
+
+TEST(MenuTexts, TitleAndNameInTheLanguagesOrder)
+{
+    cLanguage language;
+    cLanguage* shipped = g_Language;
+    g_Language = &language;
+    sProfile profile;
+    std::strcpy(profile.name, "Ottó");
+    EXPECT_EQ(TitleAndName(profile, 0), L"Sir Ottó");
+    EXPECT_EQ(TitleAndName(profile, 1), L"Ottó Sir");
+    profile.title = 1;
+    EXPECT_EQ(TitleAndName(profile, 0), L"Lady Ottó");
+    // Ten characters at most, and a name without its terminator stops at its eleven bytes.
+    std::memcpy(profile.name, "ABCDEFGHIJK", 11);
+    EXPECT_EQ(TitleAndName(profile, 1), L"ABCDEFGHIJ Lady");
+    g_Language = shipped;
+}
+
+TEST(MenuTexts, DifficultyCompletion)
+{
+    const struct
+    {
+        uint32_t mask;
+        int percent;
+    } cases[] = {{0, 0}, {1, 8}, {0b11, 17}, {0b111111, 50}, {0xFFF, 100}, {0xFFFFF000, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DifficultyCompletion(c.mask), c.percent) << "mask " << c.mask;
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "support/frame_driver.h"
+
+#include "framework/application.h"
+#include "framework/input.h"
+#include "framework/main_loop.h"
+#include "framework/renderer.h"
+#include "framework/timer.h"
+#include "platform/input.h"
+#include "platform/key_codes.h"
+#include "platform/system.h"
+
+namespace
+{
+
+constexpr uint32_t kScancodeCount = 512;
+
+platform::sTestClock g_Clock;
+
+uint32_t ScancodeOf(uint8_t code)
+{
+    for (uint32_t scancode = 0; scancode < kScancodeCount; ++scancode)
+        if (KeyCodeFromScancode(scancode) == code)
+            return scancode;
+    return 0;
+}
+
+} // namespace
+
+cFrameDriver::cFrameDriver()
+{
+    // The timer took the counter's rate when it was made; the stand-in ticks at the same rate.
+    frequency = platform::GetCounterFrequency();
+    g_Clock = {&counter, frequency, nullptr};
+    platform::SetTestClock(&g_Clock);
+    g_Timer->Reset();
+    SimulateFocusForTests(*g_Renderer->GetWindow(), true);
+    g_Input->Update();
+}
+
+cFrameDriver::~cFrameDriver()
+{
+    for (int code = 0; code < 256; ++code)
+        if (heldKeys[code])
+            SimulateKeyForTests(ScancodeOf(uint8_t(code)), false);
+    for (int button = 0; button < 8; ++button)
+        if (heldButtons[button])
+            SimulateMouseButtonForTests(button, false);
+    g_Input->Update();
+    platform::SetTestClock(nullptr);
+    g_Timer->Reset();
+}
+
+void cFrameDriver::Key(uint8_t code, bool down)
+{
+    heldKeys[code] = down;
+    SimulateKeyForTests(ScancodeOf(code), down);
+}
+
+void cFrameDriver::Button(int button, bool down)
+{
+    heldButtons[button] = down;
+    SimulateMouseButtonForTests(button, down);
+}
+
+void cFrameDriver::Motion(int32_t dx, int32_t dy)
+{
+    SimulateMouseMotionForTests(dx, dy);
+}
+
+void cFrameDriver::Cursor(int x, int y)
+{
+    g_Input->SetCursorPosition(x, y);
+    g_Input->Update();
+}
+
+void cFrameDriver::Tick(float seconds)
+{
+    counter += int64_t(double(seconds) * double(frequency) + 0.5);
+}
+
+void cFrameDriver::Advance(float seconds)
+{
+    Tick(seconds);
+    g_Timer->Update();
+}
+
+void cFrameDriver::LoopFrame(float seconds)
+{
+    Tick(seconds);
+    RunFrame();
+}
+
+void cFrameDriver::Input(float seconds)
+{
+    Advance(seconds);
+    g_Input->Update();
+    g_CurrentApp->HandleInput();
+}
+
+void cFrameDriver::Frame(float seconds)
+{
+    Input(seconds);
+    g_CurrentApp->Update();
+}

@@ -1,0 +1,31 @@
+// The menu over every service the program makes, with the game object: what a test of the menu
+// builds on. The menu is made in a window (the profile store's full-screen option is cleared
+// first), and once it is made the store holds one fresh current profile (Easy), whatever the
+// menu's loading found. The start-up sequence is skipped: the splash is over and every screen is
+// still hidden, so a test shows what it needs.
+#pragma once
+
+#include "frontend/menu.h"
+#include "support/game_world.h"
+
+class cMenuWorld
+{
+  public:
+    cMenuWorld();
+    ~cMenuWorld();
+    cMenuWorld(const cMenuWorld&) = delete;
+    cMenuWorld& operator=(const cMenuWorld&) = delete;
+
+    bool IsReady() const { return world.IsReady() && g_Menu; }
+    cMenu& Menu() const { return *g_Menu; }
+    sProfile& Profile() const { return *g_CurrentProfile; }
+    cHeadlessRenderer& Renderer() { return world.Renderer(); }
+
+    // One input pass as the main loop runs it: the devices are read, then the menu's HandleInput.
+    void InputFrame() const;
+    // Puts the system cursor on a design-space point and reports a mouse move in the next frame.
+    void MoveCursor(int x, int y) const;
+
+  private:
+    cGameWorld world;
+};
