@@ -10,6 +10,7 @@
 #include "framework/texture_manager.h"
 #include "game/level_desc.h"
 #include "platform/audio_device.h"
+#include "support/frame_clock.h"
 #include "support/game_world.h"
 #include "support/run_folder_copy.h"
 
@@ -88,23 +89,33 @@ class DamagedContentTest : public ::testing::Test
         return world->Game();
     }
 
-    // The first region's stage started, drawn, played for a frame and a strip on its left captured.
+    // The first region's stage started and played for a second, a strip on its left captured
+    // half-way, drawn at its start, at the capture and at the end.
     void PlayFirstStage()
     {
         cGame& game = Game();
         ASSERT_TRUE(game.StartLevel(1, 1));
-        world->Renderer().DrawFrame([&] { game.Draw(); });
-        world->SetFrameDelta(0.02f);
-        game.HandleInput();
-        game.Update();
-        cPlayer& marker = *game.player;
-        marker.line[0] = {100, 35};
-        marker.line[1] = {100, 624};
-        marker.lineCount = 1;
-        marker.drawing = 1;
-        game.CaptureArea(1, 3);
-        marker.CancelLine();
-        world->Renderer().DrawFrame([&] { game.Draw(); });
+        cFrameClock clock;
+        const auto draw = [&] { world->Renderer().DrawFrame([&] { game.Draw(); }); };
+        draw();
+        for (int frame = 0; frame < 50; ++frame)
+        {
+            clock.Step(0.02);
+            game.HandleInput();
+            game.Update();
+            if (frame == 25)
+            {
+                cPlayer& marker = *game.player;
+                marker.line[0] = {100, 35};
+                marker.line[1] = {100, 624};
+                marker.lineCount = 1;
+                marker.drawing = 1;
+                game.CaptureArea(1, 3);
+                marker.CancelLine();
+                draw();
+            }
+        }
+        draw();
     }
 
     // Whether anything at all is heard in the next second.

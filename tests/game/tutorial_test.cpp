@@ -11,6 +11,7 @@
 #include "game/levels.h"
 #include "game/object_kind.h"
 #include "game/tower.h"
+#include "support/frame_clock.h"
 #include "support/game_world.h"
 #include "support/instant_fades.h"
 #include "support/png_writer.h"
@@ -501,7 +502,8 @@ TEST_F(TutorialTest, TheOnFieldHintShowsOncePastX220BeforeStep16AndGoesPast460)
 
 TEST_F(TutorialTest, TheHintPathsFadeRunsOverTwoSecondsAndStartsAgain)
 {
-    world.SetFrameDelta(0.25f);
+    cFrameClock clock;
+    clock.Step(0.25);
     Game().tutorialHintFade = 0;
     for (int i = 0; i < 8; ++i)
         Game().UpdateTutorial();
