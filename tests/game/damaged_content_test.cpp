@@ -10,6 +10,7 @@
 #include "framework/texture_manager.h"
 #include "game/level_desc.h"
 #include "platform/audio_device.h"
+#include "support/environment_variable.h"
 #include "support/frame_clock.h"
 #include "support/game_world.h"
 #include "support/run_folder_copy.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -223,31 +223,6 @@ TEST_F(DamagedContentTest, ALanguageFileThatCannotBeReadShowsEveryTextAsItsName)
     PlayFirstStage();
     EXPECT_EQ(std::wstring(g_Language->Get("Anonymus")), L"Anonymus");
 }
-
-// The environment variable set for one test, and put back after it.
-class cEnvironmentVariable
-{
-  public:
-    cEnvironmentVariable(const char* name, const char* value) : name(name)
-    {
-        if (const char* old = std::getenv(name))
-            previous = old;
-        setenv(name, value, 1);
-    }
-    ~cEnvironmentVariable()
-    {
-        if (previous)
-            setenv(name.c_str(), previous->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-    cEnvironmentVariable(const cEnvironmentVariable&) = delete;
-    cEnvironmentVariable& operator=(const cEnvironmentVariable&) = delete;
-
-  private:
-    std::string name;
-    std::optional<std::string> previous;
-};
 
 TEST(NoAudioDeviceTest, TheServicesAndTheGameRunSilent)
 {

@@ -4,7 +4,9 @@
 
 #include "framework/safe_file.h"
 #include "framework/save_folder.h"
+#include "platform/system.h"
 #include "game/profile_store.h"
+#include "support/environment_variable.h"
 #include "support/file_size_limit.h"
 #include "support/game_world.h"
 #include "support/temp_folder.h"
@@ -252,6 +254,29 @@ TEST_F(SaveFaultsTest, AFolderThatCannotBeWrittenKeepsTheOldFileWhileTheGamePlay
         EXPECT_FALSE(fs::exists(SavePath() + ".tmp"));
         fs::remove_all(folder);
     }
+}
+
+TEST_F(SaveFaultsTest, AFolderThatCannotBeMadeAtStartIsToldOnceByTheShellAndNothingIsSaved)
+{
+    static int boxes = 0;
+    platform::SetErrorBoxHook([](const char*, const char*) { ++boxes; });
+    cEnvironmentVariable dataFolder("APPDATA", "/proc/dorvek-cannot-be-here");
+    cGameWorld world;
+    ASSERT_TRUE(world.IsReady());
+    testing::internal::CaptureStderr();
+    MakeSaveFolder();
+    for (uint8_t level : {1, 2})
+    {
+        EXPECT_TRUE(world.Game().StartLevel(level, 1));
+        world.Game().CompleteStage();
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    platform::SetErrorBoxHook(nullptr);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_NE(told.find("Your progress will not be saved!"), std::string::npos) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_EQ(g_CurrentProfile->completedMask[0], 3u);
+    EXPECT_FALSE(fs::exists("gamedata.dat")) << "nor in the working folder";
 }
 
 } // namespace
