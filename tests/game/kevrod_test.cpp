@@ -116,6 +116,22 @@ TEST(Boss, AnEggHatchesAfterEightSecondsIntoAGreenDragon)
     EXPECT_EQ(stage.Game().entities.size(), 2u);
 }
 
+TEST(Boss, TheHatchlingFliesInTheFrameItHatches)
+{
+    cEntityStage stage;
+    ASSERT_TRUE(stage.IsReady());
+    cEnemyKevrod& boss = Boss(stage, kMiddle);
+    boss.eggPresent = 1;
+    boss.hatchTimer = 7.95f;
+    boss.GetEggSprite()->position = {400, 400};
+    stage.Game().timeLeft = 100;
+    stage.Clock().Step(0.1f);
+    stage.Game().Update();
+    ASSERT_EQ(stage.Game().entities.size(), 2u);
+    const auto& hatchling = static_cast<const cEnemyDragon&>(*stage.Game().entities.back());
+    EXPECT_NEAR(Vec2Length(hatchling.exactPosition - sVector2{400, 400}), 130 * 0.5f * 0.1f, 1e-3);
+}
+
 TEST(Boss, ItsLightningHomesOnTheMarker)
 {
     cEntityStage stage;
