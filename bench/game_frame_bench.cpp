@@ -2,8 +2,8 @@
 // with their triggers, a trooper) with the boss added, 20 popups, sparkles over a large capture, power-ups,
 // a marker line of 500 points and a wall of 500 points. Measured: cGame::Update and the CPU side of
 // cGame::Draw (the submission of the frame; the frame start and the present, where the rasteriser is
-// waited for, are outside the measured time). Goal: both together under 1 ms. The counters give the
-// two apart.
+// waited for, are outside the measured time), in the main thread's processor time. Goal: both
+// together under 1 ms. The counters give the two apart.
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
 #include "game/kevrod.h"
@@ -14,9 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace
 {
@@ -24,6 +24,15 @@ namespace
 constexpr int kWallPoints = 500;
 constexpr int kLinePoints = 500;
 constexpr int kPopups = 20;
+
+// The main thread's own processor time: on a shared machine the wall clock would also count the
+// time other programs held its processor.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 void AddBoss(cGame& game)
 {
@@ -149,14 +158,14 @@ void BusyStageFrame(benchmark::State& state)
             state.SkipWithError("the frame did not start");
             break;
         }
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         game.Update();
-        const auto updated = std::chrono::steady_clock::now();
+        const double updated = ThreadSeconds();
         game.Draw();
-        const auto drawn = std::chrono::steady_clock::now();
+        const double drawn = ThreadSeconds();
         renderer.EndFrame();
-        const double update = std::chrono::duration<double>(updated - start).count();
-        const double draw = std::chrono::duration<double>(drawn - updated).count();
+        const double update = updated - start;
+        const double draw = drawn - updated;
         state.SetIterationTime(update + draw);
         updateSeconds += update;
         drawSeconds += draw;
@@ -173,6 +182,6 @@ void BusyStageFrame(benchmark::State& state)
     state.counters["draw_us"] = drawSeconds / frames * 1e6;
     state.counters["entities"] = double(game.entities.size());
 }
-BENCHMARK(BusyStageFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BusyStageFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 } // namespace

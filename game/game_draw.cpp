@@ -17,6 +17,7 @@
 #include "game/object_kind.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace

@@ -4,6 +4,7 @@
 #include "game/difficulty.h"
 #include "support/frame_clock.h"
 #include "support/game_world.h"
+#include "support/png_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,33 @@ TEST_F(PopupsTest, SeveralPopupsEndingInOneUpdateAllGoAndTheRestKeepTheirOrder)
     game.UpdatePopups();
     EXPECT_EQ(KindsOf(game), (std::vector<int32_t>{6, 5}));
     EXPECT_EQ(TimesLeft(), (std::vector<float>{0.5f, 0.5f}));
+}
+
+TEST_F(PopupsTest, ThePlayerSeesTheCaptureEventAndComboPopupsWithTheExtraLifeMessage)
+{
+    game.player->lives = 3;
+    ASSERT_TRUE(game.StartLevel(1, 1));
+    game.stageStartGlow = 2.2f;
+    const sGpuPixels before = world.Renderer().DrawFrame([&] { game.Draw(); });
+
+    game.player->score = 79000;
+    game.AddPopup(ePopupKind_Text, 420, 330, "+1234");
+    game.AddPopup(ePopupKind_Monster, 250, 180, nullptr);
+    game.AddPopup(ePopupKind_Trigger, 760, 200, nullptr); // a 2x combo, and the extra life
+    ASSERT_EQ(game.extraLifeTime, 5.0f);
+    const sGpuPixels after = world.Renderer().DrawFrame([&] { game.Draw(); });
+    WriteFramePng("popups", after);
+
+    // The combo's picture covers its place, and nothing is drawn far from the popups.
+    int comboChanged = 0, quietChanged = 0;
+    for (uint32_t y = 470; y < 530; ++y)
+        for (uint32_t x = 412; x < 612; ++x)
+            comboChanged += before.At(x, y) != after.At(x, y);
+    for (uint32_t y = 400; y < 440; ++y)
+        for (uint32_t x = 60; x < 200; ++x)
+            quietChanged += before.At(x, y) != after.At(x, y);
+    EXPECT_GT(comboChanged, 1000);
+    EXPECT_EQ(quietChanged, 0);
 }
 
 } // namespace

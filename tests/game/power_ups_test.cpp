@@ -1,10 +1,13 @@
-// Power-ups: the token laid on the field, its collection (points, popup, icon, kind and duration) and
-// the effects given at once.
+// Power-ups: the token laid on the field, its collection (points, popup, icon, kind and duration), the
+// effects given at once, and the timed effects running in play for their time.
 
 #include "framework/random.h"
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
+#include "game/level_desc.h"
 #include "game/object_kind.h"
+#include "game/tower.h"
+#include "support/frame_clock.h"
 #include "support/game_world.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +269,153 @@ TEST_F(PowerUpsTest, KillAMonsterChoosesAmongTheFirstTenMonstersInPlay)
         chosen.insert(ChooseMonsterToKill(game.entities));
     }
     EXPECT_EQ(chosen, std::set<cEntity*>(monsters.begin(), monsters.begin() + 10));
+}
+
+// A stage in play on the starting field, with frames of a chosen length.
+class PowerUpsInPlayTest : public PowerUpsTest
+{
+  protected:
+    void SetUp() override
+    {
+        PowerUpsTest::SetUp();
+        game.levelDesc = std::make_unique<sLevelDesc>();
+        game.fieldPoints.assign(std::begin(kFieldCorners), std::end(kFieldCorners));
+        game.modal = 0;
+        game.timeLeft = 100;
+        game.powerUpSpawnTime = 1000;
+        game.player->lives = 3;
+        game.player->SetPosition({512, 624});
+    }
+
+    sPowerUp& Collect(int32_t kind)
+    {
+        SeedForKind(kind);
+        return CollectAt({500, 300});
+    }
+    void Frame(float seconds)
+    {
+        clock.Step(seconds);
+        game.Update();
+    }
+    // The marker drawing a line from the bottom wall straight up to its live point.
+    void DrawUpTo(const sVector2& live)
+    {
+        cPlayer& player = *game.player;
+        player.SetPosition(live);
+        player.line[0] = {live.x, 624};
+        player.line[1] = live;
+        player.lineCount = 1;
+        player.drawing = 1;
+    }
+
+    cFrameClock clock;
+};
+
+TEST_F(PowerUpsInPlayTest, EachTimedPowerUpActsUntilItsTimeIsUp)
+{
+    cProbeEntity* tower = AddProbe(eObjectKind_Tower);
+    cProbeEntity* dragon = AddProbe(eObjectKind_GreenDragon);
+    struct sCase
+    {
+        int32_t kind;
+        float seconds;
+    };
+    const sCase cases[] = {
+        {ePowerUpKind_Speed, 10},
+        {ePowerUpKind_FreezeAll, 8},
+        {ePowerUpKind_FreezeTowers, 12},
+        {ePowerUpKind_FreezeMonsters, 12},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind);
+        game.powerUps.clear();
+        Collect(c.kind);
+        // What the kind does to a frame; the record ends in the frame in which its time reaches 0.
+        for (float elapsed = 0.5f; elapsed <= c.seconds; elapsed += 0.5f)
+        {
+            const float clockBefore = game.timeLeft;
+            tower->updates.clear();
+            dragon->updates.clear();
+            Frame(0.5f);
+            const bool running = elapsed < c.seconds;
+            EXPECT_EQ(game.player->speed == 180, running && c.kind == ePowerUpKind_Speed) << elapsed;
+            EXPECT_EQ(game.timeLeft == clockBefore, running && c.kind == ePowerUpKind_FreezeAll) << elapsed;
+            const bool everything = running && c.kind == ePowerUpKind_FreezeAll;
+            EXPECT_EQ(tower->updates.empty(), everything);
+            EXPECT_EQ(dragon->updates.empty(), everything);
+            if (!everything)
+            {
+                EXPECT_EQ(tower->updates[0], running && c.kind == ePowerUpKind_FreezeTowers) << elapsed;
+                EXPECT_EQ(dragon->updates[0], running && c.kind == ePowerUpKind_FreezeMonsters) << elapsed;
+            }
+        }
+        EXPECT_TRUE(game.powerUps.empty());
+    }
+}
+
+TEST_F(PowerUpsInPlayTest, FreezeEverythingStopsTheClockAndTheTokensLyingOnTheField)
+{
+    game.SpawnPowerUp({300, 300});
+    Collect(ePowerUpKind_FreezeAll);
+    for (int frame = 0; frame < 15; ++frame)
+        Frame(0.5f);
+    EXPECT_EQ(game.timeLeft, 100.0f);
+    EXPECT_EQ(game.powerUps[0].timeLeft, 20.0f);
+    Frame(0.5f); // 8 s: the freeze is over
+    ASSERT_EQ(game.powerUps.size(), 1u);
+    EXPECT_EQ(game.timeLeft, 99.5f);
+    EXPECT_EQ(game.powerUps[0].timeLeft, 19.5f);
+}
+
+TEST_F(PowerUpsInPlayTest, TheShieldLetsTheMarkerPassABulletForSevenSeconds)
+{
+    // A bullet standing on the line the marker draws.
+    cEnemyTower* tower = new cEnemyTower();
+    game.entities.emplace_back(tower);
+    sprites.push_back(std::make_unique<cSprite>());
+    sprites.back()->kind = eObjectKind_Tower;
+    sprites.back()->position = {700, 300};
+    tower->sprite = sprites.back().get();
+    tower->fireDelay = 1000;
+    tower->bulletCount = 1;
+    tower->bullet.position = {300, 500};
+    DrawUpTo({300, 400});
+
+    Collect(ePowerUpKind_Shield);
+    for (int frame = 0; frame < 13; ++frame)
+        Frame(0.5f);
+    EXPECT_FALSE(game.deathExplosion->IsPlaying());
+    EXPECT_EQ(tower->bulletCount, 1);
+    Frame(0.5f); // 7 s: the shield is gone
+    EXPECT_TRUE(game.deathExplosion->IsPlaying());
+}
+
+TEST_F(PowerUpsInPlayTest, TwoPowerUpsOfOneDurationEndInTheSameFrame)
+{
+    Collect(ePowerUpKind_FreezeTowers);
+    Collect(ePowerUpKind_FreezeMonsters);
+    for (int frame = 0; frame < 23; ++frame)
+        Frame(0.5f);
+    EXPECT_EQ(game.powerUps.size(), 2u);
+    Frame(0.5f);
+    EXPECT_TRUE(game.powerUps.empty());
+}
+
+TEST_F(PowerUpsInPlayTest, TheTutorialsTokenNeverDissolves)
+{
+    game.levelNumber = 0;
+    game.SpawnPowerUp({720, 530});
+    for (int frame = 0; frame < 100; ++frame)
+        Frame(0.5f);
+    ASSERT_EQ(game.powerUps.size(), 1u);
+    EXPECT_EQ(game.powerUps[0].kind, ePowerUpKind_Token);
+    EXPECT_EQ(game.powerUps[0].timeLeft, 20.0f);
+    // Collected, it runs out like any other.
+    game.CollectPowerUp(game.powerUps[0]);
+    for (int frame = 0; frame < 10; ++frame)
+        Frame(0.5f);
+    EXPECT_TRUE(game.powerUps.empty());
 }
 
 } // namespace

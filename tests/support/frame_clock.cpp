@@ -18,6 +18,11 @@ cFrameClock::~cFrameClock()
 
 void cFrameClock::Step(double seconds)
 {
-    counter += int64_t(std::llround(seconds * double(clock.frequency)));
+    Tick(seconds);
     g_Timer->Update();
+}
+
+void cFrameClock::Tick(double seconds)
+{
+    counter += int64_t(std::llround(seconds * double(clock.frequency)));
 }

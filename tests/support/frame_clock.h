@@ -17,6 +17,8 @@ class cFrameClock
 
     // The next frame: g_Timer's delta becomes `seconds`.
     void Step(double seconds);
+    // Only moves the counter, for a turn that updates g_Timer itself (the main loop's RunFrame).
+    void Tick(double seconds);
 
   private:
     int64_t counter = 0;

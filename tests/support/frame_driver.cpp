@@ -4,17 +4,13 @@
 #include "framework/input.h"
 #include "framework/main_loop.h"
 #include "framework/renderer.h"
-#include "framework/timer.h"
 #include "platform/input.h"
 #include "platform/key_codes.h"
-#include "platform/system.h"
 
 namespace
 {
 
 constexpr uint32_t kScancodeCount = 512;
-
-platform::sTestClock g_Clock;
 
 uint32_t ScancodeOf(uint8_t code)
 {
@@ -28,11 +24,6 @@ uint32_t ScancodeOf(uint8_t code)
 
 cFrameDriver::cFrameDriver()
 {
-    // The timer took the counter's rate when it was made; the stand-in ticks at the same rate.
-    frequency = platform::GetCounterFrequency();
-    g_Clock = {&counter, frequency, nullptr};
-    platform::SetTestClock(&g_Clock);
-    g_Timer->Reset();
     SimulateFocusForTests(*g_Renderer->GetWindow(), true);
     g_Input->Update();
 }
@@ -46,8 +37,6 @@ cFrameDriver::~cFrameDriver()
         if (heldButtons[button])
             SimulateMouseButtonForTests(button, false);
     g_Input->Update();
-    platform::SetTestClock(nullptr);
-    g_Timer->Reset();
 }
 
 void cFrameDriver::Key(uint8_t code, bool down)
@@ -73,20 +62,14 @@ void cFrameDriver::Cursor(int x, int y)
     g_Input->Update();
 }
 
-void cFrameDriver::Tick(float seconds)
-{
-    counter += int64_t(double(seconds) * double(frequency) + 0.5);
-}
-
 void cFrameDriver::Advance(float seconds)
 {
-    Tick(seconds);
-    g_Timer->Update();
+    clock.Step(seconds);
 }
 
 void cFrameDriver::LoopFrame(float seconds)
 {
-    Tick(seconds);
+    clock.Tick(seconds);
     RunFrame();
 }
 

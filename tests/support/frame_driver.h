@@ -2,14 +2,16 @@
 // a test asks for, and keys and mouse come through the platform's own event handling.
 #pragma once
 
+#include "support/frame_clock.h"
+
 #include <cstdint>
 
 class cFrameDriver
 {
   public:
-    // Installs the clock, gives the window the focus and reads the devices once.
+    // Installs the clock (g_Timer must exist), gives the window the focus and reads the devices once.
     cFrameDriver();
-    // Lets go of every key and button the test held, and puts the real clock back.
+    // Lets go of every key and button the test held; the real clock comes back.
     ~cFrameDriver();
     cFrameDriver(const cFrameDriver&) = delete;
     cFrameDriver& operator=(const cFrameDriver&) = delete;
@@ -33,10 +35,7 @@ class cFrameDriver
     void LoopFrame(float seconds = 1.0f / 60);
 
   private:
-    void Tick(float seconds);
-
-    int64_t counter = 0;
-    int64_t frequency = 0;
+    cFrameClock clock;
     uint8_t heldKeys[256] = {};
     uint8_t heldButtons[8] = {};
 };

@@ -10,18 +10,10 @@
 #include "framework/steam.h"
 #include "framework/texture_manager.h"
 #include "framework/timer.h"
+#include "frontend/game_fonts.h"
 
 namespace
 {
-
-// The font slots the game's texts are drawn with, as the menu registers them at start-up (English).
-void RegisterGameTextFonts()
-{
-    g_FontManager->AddFont("data/BASKVILL.TTF", 0, "Baskerville Old Face", 24, 0);
-    g_FontManager->AddFont("data/BASKVILL.TTF", 2, "Baskerville Old Face", 25, 400);
-    g_FontManager->AddFont(nullptr, 3, "Tahoma", 13, 600);
-    g_FontManager->AddFont("data/Charlem0.otf", 5, "CharlemagneStd-Bold", 30, 700);
-}
 
 template <typename T> void Delete(T*& service)
 {
@@ -49,7 +41,8 @@ cGameWorld::cGameWorld(const std::filesystem::path& runFolder, std::shared_ptr<c
     g_MusicPlayer = new cMusicPlayer(std::move(audio));
     g_Language = new cLanguage();
     g_Language->Load("data\\language.lang");
-    RegisterGameTextFonts();
+    // The slots the game's texts are drawn with, as the menu registers them at start-up.
+    RegisterGameFonts();
     g_ProfileStore = cProfileStore();
     g_ProfileStore.profiles.assign(1, sProfile{});
     g_CurrentProfile = &g_ProfileStore.profiles[0];
