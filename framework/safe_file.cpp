@@ -2,7 +2,9 @@
 
 #include "platform/system.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const char* path)
@@ -44,7 +46,14 @@ bool ReplaceWholeFile(const char* path, std::span<const uint8_t> bytes)
     const std::string target = platform::NativePath(path);
     const std::string temporary = target + ".tmp";
     if (WriteNewFile(temporary, bytes) && std::rename(temporary.c_str(), target.c_str()) == 0)
-        return true;
+    {
+        // The rename is only on the disk once the folder that holds the file is.
+        const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+        return platform::SyncFolder(folder.empty() ? "." : folder.c_str());
+    }
+    // The reason the write failed, not the removal's.
+    const int reason = errno;
     std::remove(temporary.c_str());
+    errno = reason;
     return false;
 }

@@ -13,7 +13,9 @@
 std::optional<std::vector<uint8_t>> ReadWholeFile(const char* path);
 
 // Writes the bytes to "<path>.tmp" beside the file, checking every write, the
-// flush and the close, syncs it to the disk and renames it over the file. On
-// any failure the temporary file is removed, the file at path is left as it
-// was, and the result is false.
+// flush and the close, syncs it to the disk, renames it over the file and syncs
+// the folder, so the new name is on the disk too. On a failure before the
+// rename the temporary file is removed, the file at path is left as it was,
+// errno says why, and the result is false; false after the rename means the
+// new file is in place but may not yet be on the disk.
 bool ReplaceWholeFile(const char* path, std::span<const uint8_t> bytes);

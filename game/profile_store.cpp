@@ -8,6 +8,9 @@
 #include "framework/screen_fade.h"
 #include "framework/steam.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -73,16 +76,23 @@ void cProfileStore::Load()
 
 bool cProfileStore::Save()
 {
+    // Without a save folder the shell has told the player at start.
+    if (g_SaveFolder[0] == '\0')
+        return false;
     const std::string path = SaveFolderPath(kFileName);
     if (path.empty())
-        return false;
-    if (keepAsideOnSave)
-    {
-        if (!KeepAside(path))
-            return false;
+        errno = ENAMETOOLONG; // the folder's name leaves no room for the file's
+    else if (keepAsideOnSave && KeepAside(path))
         keepAsideOnSave = false;
+    const bool saved = !path.empty() && !keepAsideOnSave && ReplaceWholeFile(path.c_str(), WriteStore());
+    // Once is enough: the game saves after every lasting change, and would repeat it all along.
+    if (!saved && !saveFailureTold)
+    {
+        std::fprintf(stderr, "Could not save the progress to %s/%s (%s); the game goes on without saving.\n",
+                     g_SaveFolder, kFileName, std::strerror(errno));
+        saveFailureTold = true;
     }
-    return ReplaceWholeFile(path.c_str(), WriteStore());
+    return saved;
 }
 
 void cProfileStore::Add(const char* name, uint8_t title)

@@ -48,7 +48,8 @@ class cProfileStore
     // then on the screen fade fades the music in up to the music option kept here.
     void Load();
     // Writes the whole store into the save folder; the file there is replaced only once the new
-    // one is complete. Without a save folder nothing is written. False when nothing was written.
+    // one is complete. Without a save folder nothing is written. False when nothing was written;
+    // the first save that fails says so in one line on stderr, later ones say nothing more.
     bool Save();
     // Appends a zeroed profile with the name (cut to 10 bytes) and the title and makes it
     // selected and current. Once the store is full, the last profile is overwritten instead.
@@ -69,6 +70,7 @@ class cProfileStore
   private:
     // The save folder's file is of another version: the next save keeps it aside first.
     bool keepAsideOnSave = false;
+    bool saveFailureTold = false;
 };
 
 extern cProfileStore g_ProfileStore;

@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
 #include <signal.h>
@@ -121,6 +122,15 @@ bool CreateDirectory(const char* path) {
 FILE* OpenFile(const char* path, const char* mode) { return fopen(NativePath(path).c_str(), mode); }
 
 bool SyncFile(FILE* file) { return fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
+bool SyncFolder(const char* path) {
+    const int folder = open(NativePath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    // Some file systems cannot sync a folder and say so with EINVAL; there the rename is all there is.
+    const bool synced = fsync(folder) == 0 || errno == EINVAL;
+    close(folder);
+    return synced;
+}
 
 void ShowErrorBox(const char* caption, const char* text) {
     std::string line = text;

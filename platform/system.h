@@ -57,6 +57,9 @@ std::string NativePath(const char* path);
 // Flushes the file's buffers and waits until its contents are on the disk;
 // false when either fails (a full disk shows here at the latest).
 bool SyncFile(FILE* file);
+// Waits until the folder's entries (a file just renamed into it) are on the
+// disk; true also where the file system keeps no folder to sync.
+bool SyncFolder(const char* path);
 
 // --- Errors ----------------------------------------------------------------
 // A modal error box (SDL message box, owned by the game window once that is

@@ -9,13 +9,11 @@
 #include "frontend/platform_listeners.h"
 #include "platform/stats_scripted.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -360,29 +358,6 @@ TEST_F(ProfileStoreTest, AFullStoreReusesItsLastRecord)
 }
 
 // --- Saves that fail ------------------------------------------------------
-
-// A full disk, made with a file-size limit: writes past it fail instead of ending the process.
-class cFileSizeLimit
-{
-  public:
-    explicit cFileSizeLimit(rlim_t bytes)
-    {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~cFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-  private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 TEST_F(ProfileStoreTest, ASaveThatFailsPartWayLeavesTheOldFileWhole)
 {

@@ -23,19 +23,22 @@ template <typename T> void Delete(T*& service)
 
 } // namespace
 
-cGameWorld::cGameWorld() : previousFolder(std::filesystem::current_path())
+cGameWorld::cGameWorld() : cGameWorld(DORVEK_RUN_DIR, nullptr) {}
+
+cGameWorld::cGameWorld(const std::filesystem::path& runFolder, std::shared_ptr<cAudioDevice> audio)
+    : previousFolder(std::filesystem::current_path())
 {
     if (!renderer.IsReady())
         return;
-    std::filesystem::current_path(DORVEK_RUN_DIR);
+    std::filesystem::current_path(runFolder);
     CreateSteam(nullptr, nullptr);
     g_Input = new cInput(renderer->GetWindow());
     g_Timer = new cTimer();
     g_TextureManager = new cTextureManager();
     g_SpriteRegistry = new cSpriteRegistry();
     g_FontManager = new cFontManager();
-    g_SoundManager = new cSoundManager(nullptr);
-    g_MusicPlayer = new cMusicPlayer(nullptr);
+    g_SoundManager = new cSoundManager(audio);
+    g_MusicPlayer = new cMusicPlayer(std::move(audio));
     g_Language = new cLanguage();
     g_Language->Load("data\\language.lang");
     // The slots the game's texts are drawn with, as the menu registers them at start-up.

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 
+class cAudioDevice;
+
 class cGameWorld
 {
   public:
@@ -16,6 +18,9 @@ class cGameWorld
     // store holds one fresh profile (Easy), which is current. g_Steam talks to the statistics client
     // in place when the world is made (platform::SetStatsClient), "not available" by default.
     cGameWorld();
+    // The same over another run folder (a copy a test has damaged), with the sounds and the music
+    // played through `audio` (a capturing device a test listens to; null is silent).
+    cGameWorld(const std::filesystem::path& runFolder, std::shared_ptr<cAudioDevice> audio);
     ~cGameWorld();
     cGameWorld(const cGameWorld&) = delete;
     cGameWorld& operator=(const cGameWorld&) = delete;
