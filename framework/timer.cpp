@@ -4,6 +4,14 @@
 
 cTimer* g_Timer = nullptr;
 
+namespace {
+
+cTimer::tUpdateHook s_UpdateHook = nullptr;
+
+}  // namespace
+
+void cTimer::SetUpdateHookForTests(tUpdateHook hook) { s_UpdateHook = hook; }
+
 cTimer::cTimer() : m_Frequency(platform::GetCounterFrequency()) {
     PinThread();
     Reset();
@@ -17,6 +25,7 @@ void cTimer::Reset() {
 }
 
 void cTimer::Update() {
+    if (s_UpdateHook) s_UpdateHook();
     int64_t now = platform::GetCounter();
     m_Delta = double(now - m_LastCount) / double(m_Frequency);
     m_LastCount = now;

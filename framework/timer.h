@@ -15,6 +15,13 @@ public:
     void Update();
     float GetDelta() const { return float(m_Delta); }
 
+    // For a test that drives the whole program on a stand-in clock (platform::SetTestClock): the
+    // hook runs at the start of every Update, before the counter is read, so each turn of the main
+    // loop and of the loops that block in it (the fades, the splash) can move the clock on and bring
+    // that turn's input. Null (the default) runs nothing.
+    using tUpdateHook = void (*)();
+    static void SetUpdateHookForTests(tUpdateHook hook);
+
 private:
     static void PinThread();
 

@@ -1,0 +1,119 @@
+// The whole program, from its shell's start-up to its exit, played by a seeded random player
+// (tests/support/soak_player) at uneven frame times, headless, in a save folder of the test's own.
+// Afterwards the program has ended with 0, shown no error box, and its save file reads back as
+// the store it held, with the progress the player saw made: the regions completed and their
+// scores. Under the sanitizers (.ci/sanitize) any memory fault, leak or undefined behaviour on
+// the way fails the run.
+//
+// The run is a few minutes of game time from a fixed seed. .ci/soak runs a long one:
+// DORVEK_SOAK_SEED and DORVEK_SOAK_MINUTES choose the seed and the game time. What the player
+// saw, and the program's peak resident memory after its first stage and at the end, are printed;
+// frames of the way are written as build/soak/*.png.
+#include "support/file_bytes.h"
+#include "support/soak_player.h"
+#include "support/temp_folder.h"
+
+#include "framework/app.h"
+#include "framework/random.h"
+#include "frontend/program.h"
+#include "game/difficulty.h"
+#include "game/levels.h"
+#include "game/profile_store.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr uint32_t kDefaultSeed = 20261219;
+constexpr double kDefaultMinutes = 3;
+
+uint32_t s_Seed = kDefaultSeed;
+IApplication* (*s_CreateScreens)() = nullptr;
+std::vector<std::string> s_ErrorBoxes;
+
+double MinutesToPlay()
+{
+    const char* minutes = std::getenv("DORVEK_SOAK_MINUTES");
+    return minutes ? std::strtod(minutes, nullptr) : kDefaultMinutes;
+}
+
+uint32_t SeedToPlay()
+{
+    const char* seed = std::getenv("DORVEK_SOAK_SEED");
+    return seed ? uint32_t(std::strtoul(seed, nullptr, 10)) : kDefaultSeed;
+}
+
+// The program seeds the game's random numbers from the wall clock; the run replays from its seed.
+IApplication* CreateSeededScreens()
+{
+    SeedRand(s_Seed);
+    return s_CreateScreens();
+}
+
+void RecordErrorBox(const char* caption, const char* text)
+{
+    s_ErrorBoxes.push_back(std::string(caption) + " " + text);
+}
+
+} // namespace
+
+TEST(Soak, ARandomPlayerPlaysTheWholeProgramAndItsSaveFileKeepsTheProgress)
+{
+    s_Seed = SeedToPlay();
+    const double minutes = MinutesToPlay();
+    std::cout << "soak: seed " << s_Seed << ", " << minutes << " minutes of game time" << std::endl;
+
+    const cTempFolder appData("dorvek_soak");
+    setenv("APPDATA", appData.Path().c_str(), 1);
+    ASSERT_EQ(chdir(DORVEK_RUN_DIR), 0);
+    platform::SetErrorBoxHook(RecordErrorBox);
+
+    sAppHooks hooks = ProgramHooks();
+    s_CreateScreens = hooks.createScreens;
+    hooks.createScreens = CreateSeededScreens;
+    int exitCode = -1;
+    sSoakRecord seen;
+    {
+        cSoakPlayer player(s_Seed, minutes * 60, std::filesystem::path(DORVEK_RUN_DIR).parent_path() / "soak");
+        exitCode = AppMain(hooks);
+        seen = player.Record();
+        std::cout << "soak: " << player.Summary() << std::endl;
+    }
+    platform::SetErrorBoxHook(nullptr);
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(s_ErrorBoxes.empty()) << s_ErrorBoxes.front();
+    EXPECT_GE(seen.simulatedSeconds, minutes * 60);
+    EXPECT_TRUE(seen.quitThroughMenu) << "the player did not find its way to the exit";
+    EXPECT_GT(seen.stagesWon, 0u) << "the player never won a stage";
+
+    // The save file is the store the program held at its end.
+    const std::vector<uint8_t> file = ReadFileBytes((appData.Path() / "Dorvek" / cProfileStore::kFileName).string());
+    cProfileStore saved;
+    ASSERT_TRUE(saved.ReadStore(file));
+    EXPECT_EQ(file, g_ProfileStore.WriteStore());
+    ASSERT_EQ(saved.profiles.size(), 1u);
+
+    // The profile started empty: what it holds is what the player made.
+    const sProfile& profile = saved.profiles[0];
+    for (int d = 0; d < kDifficultyCount; ++d)
+    {
+        uint32_t completed = 0;
+        for (int r = 0; r < kRegionCount; ++r)
+        {
+            completed |= uint32_t(seen.regionCompleted[d][r]) << r;
+            EXPECT_EQ(profile.bestScore[d][r], seen.bestScoreSeen[d][r]) << "difficulty " << d << " region " << r + 1;
+            EXPECT_EQ(profile.perfectStages[d][r] & ~seen.stagesWonMask[d][r], 0u)
+                << "a stage marked perfect that was never won, difficulty " << d << " region " << r + 1;
+        }
+        EXPECT_EQ(profile.completedMask[d], completed) << "difficulty " << d;
+        EXPECT_EQ(profile.totalScore[d], SumOfBestScores(profile.bestScore[d])) << "difficulty " << d;
+    }
+}

@@ -1,0 +1,913 @@
+#include "support/soak_player.h"
+
+#include "support/png_writer.h"
+
+#include "framework/application.h"
+#include "framework/geometry.h"
+#include "framework/input.h"
+#include "framework/renderer.h"
+#include "framework/sprite.h"
+#include "framework/timer.h"
+#include "framework/window_button.h"
+#include "framework/window_container.h"
+#include "framework/window_message_box.h"
+#include "frontend/map_regions.h"
+#include "frontend/menu.h"
+#include "game/difficulty.h"
+#include "game/game.h"
+#include "game/levels.h"
+#include "game/player.h"
+#include "game/profile_store.h"
+#include "platform/key_codes.h"
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+cSoakPlayer* s_Player = nullptr;
+
+constexpr int64_t kTicksPerSecond = 1000000000;
+// How often a frame is kept while nothing new shows, and how many are kept at most.
+constexpr double kFrameEverySeconds = 120;
+constexpr uint32_t kMaxFramesWritten = 80;
+// Once the time is up, how long the player tries to reach the exit before it asks the program to
+// end as the desktop would.
+constexpr double kLeavingSeconds = 90;
+
+constexpr uint8_t kDirectionKeys[4] = {KEY_UP, KEY_RIGHT, KEY_DOWN, KEY_LEFT};
+constexpr uint8_t kOtherDirectionKeys[4] = {KEY_W, KEY_D, KEY_S, KEY_A};
+constexpr int kDirectionX[4] = {0, 1, 0, -1};
+constexpr int kDirectionY[4] = {-1, 0, 1, 0};
+
+uint32_t ScancodeOf(uint8_t code)
+{
+    for (uint32_t scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode)
+        if (KeyCodeFromScancode(scancode) == code)
+            return scancode;
+    return 0;
+}
+
+uint32_t WindowId()
+{
+    SDL_Window* window = g_Renderer && g_Renderer->GetWindow() ? g_Renderer->GetWindow()->GetSdlWindow() : nullptr;
+    return window ? SDL_GetWindowID(window) : 0;
+}
+
+bool Shows(uint8_t flags)
+{
+    return !(flags & (kWindowHidden | kWindowDisabled));
+}
+
+bool Shows(const cWindowButton* button)
+{
+    return button && Shows(button->flags);
+}
+
+// The buttons of a screen that shows and answers.
+std::vector<cWindowButton*> ButtonsOf(const cWindowContainer& screen)
+{
+    std::vector<cWindowButton*> buttons;
+    if (!Shows(screen.flags))
+        return buttons;
+    for (size_t i = 0; i < screen.GetChildCount(); ++i)
+    {
+        auto* button = dynamic_cast<cWindowButton*>(screen.GetChild(i));
+        if (Shows(button))
+            buttons.push_back(button);
+    }
+    return buttons;
+}
+
+// Every button of the screen, the first `first` times as likely as the rest.
+std::vector<std::pair<cWindowButton*, double>> Weighted(const cWindowContainer& screen, double first)
+{
+    std::vector<std::pair<cWindowButton*, double>> choices;
+    for (cWindowButton* button : ButtonsOf(screen))
+        choices.emplace_back(button, choices.empty() ? first : 1.0);
+    return choices;
+}
+
+bool ScreenShows(const std::unique_ptr<cWindowContainer>& screen)
+{
+    return !(screen->flags & kWindowHidden);
+}
+
+bool RegionCompleted(uint8_t region)
+{
+    return g_CurrentProfile && (g_CurrentProfile->completedMask[CurrentDifficulty()] >> region & 1);
+}
+
+} // namespace
+
+cSoakPlayer::cSoakPlayer(uint32_t seed, double seconds, std::filesystem::path frames)
+    : clock{&counter, kTicksPerSecond, nullptr}, random(seed), limitSeconds(seconds), framesFolder(std::move(frames))
+{
+    std::filesystem::create_directories(framesFolder);
+    s_Player = this;
+    platform::SetTestClock(&clock);
+    cTimer::SetUpdateHookForTests(&cSoakPlayer::Hook);
+}
+
+cSoakPlayer::~cSoakPlayer()
+{
+    cTimer::SetUpdateHookForTests(nullptr);
+    platform::SetTestClock(nullptr);
+    s_Player = nullptr;
+}
+
+void cSoakPlayer::Hook()
+{
+    if (s_Player)
+        s_Player->Turn();
+}
+
+double cSoakPlayer::Uniform(double from, double to)
+{
+    return std::uniform_real_distribution<double>(from, to)(random);
+}
+
+bool cSoakPlayer::Chance(double probability)
+{
+    return Uniform(0, 1) < probability;
+}
+
+// Mostly anything from 5 to 100 ms, with runs of quick frames and of slow ones.
+double cSoakPlayer::NextFrameSeconds()
+{
+    const double kind = Uniform(0, 1);
+    if (kind < 0.2)
+        return Uniform(0.005, 0.020);
+    if (kind < 0.3)
+        return Uniform(0.080, 0.100);
+    return Uniform(0.005, 0.100);
+}
+
+void cSoakPlayer::Turn()
+{
+    const double dt = NextFrameSeconds();
+    counter += int64_t(std::llround(dt * double(kTicksPerSecond)));
+    now += dt;
+    record.simulatedSeconds = now;
+    ++record.turns;
+    // Nothing to play with until the screens exist and the window is up.
+    if (!g_Menu || !g_Game || !g_CurrentApp || !WindowId())
+        return;
+    if (!focused)
+        Focus();
+    ReleaseDue();
+    Observe();
+    if (!leaving && now >= limitSeconds)
+    {
+        leaving = true;
+        leavingSince = now;
+        ReadMemory(record.endPeakKb, record.endResidentKb);
+        WriteFrameNow("time_up");
+    }
+    if (leaving && !quitPushed && now - leavingSince > kLeavingSeconds)
+    {
+        // The desktop asks the program to end.
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+        quitPushed = true;
+    }
+    if (now >= waitUntil)
+        Decide();
+    if (steering)
+        PushMotion(steerX, steerY);
+}
+
+void cSoakPlayer::ReadMemory(long& peakKb, long& residentKb) const
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("VmHWM:", 0) == 0)
+            peakKb = std::stol(line.substr(6));
+        else if (line.rfind("VmRSS:", 0) == 0)
+            residentKb = std::stol(line.substr(6));
+    }
+}
+
+void cSoakPlayer::WriteFrameNow(const char* what)
+{
+    if (record.framesWritten >= kMaxFramesWritten || record.turns < 5 || !g_Renderer)
+        return;
+    // The back buffer still holds the frame the last turn presented.
+    const sGpuPixels frame = g_Renderer->GetDevice()->ReadBackBuffer();
+    if (frame.pixels.empty())
+        return;
+    char name[96];
+    std::snprintf(name, sizeof name, "%03u_%05.0fs_%s.png", record.framesWritten, now, what);
+    if (WritePng((framesFolder / name).c_str(), frame))
+        ++record.framesWritten;
+}
+
+// What the player notes of the program's state: where it is, and what just happened in a stage.
+void cSoakPlayer::Observe()
+{
+    eContext context = eContext::Menu;
+    const bool inGame = g_CurrentApp == g_Game;
+    if (inGame)
+        context = g_Game->modal ? eContext::GameScreen : eContext::Play;
+    else if (g_Menu->IsVisible(eMenuScreen_WorldMap))
+        context = eContext::Map;
+    if (context != lastContext)
+    {
+        static const char* const names[] = {"none", "menu", "map", "play", "game_screen"};
+        pendingFrame = names[int(context)];
+        pendingFrameAt = now + 1.5;
+        lastContext = context;
+        waitUntil = std::max(waitUntil, now + Uniform(0.2, 0.8));
+    }
+    else if (pendingFrame && now >= pendingFrameAt)
+    {
+        WriteFrameNow(pendingFrame);
+        pendingFrame = nullptr;
+    }
+    else if (now >= nextFrameAt)
+    {
+        WriteFrameNow("on_the_way");
+        nextFrameAt = now + kFrameEverySeconds;
+    }
+
+    if (!inGame)
+    {
+        inStage = false;
+        wonShown = lostShown = false;
+        return;
+    }
+    cGame& game = *g_Game;
+    const uint8_t level = game.levelNumber, stage = game.stageNumber;
+    const bool won = ScreenShows(game.screens[eGameScreen_Won]);
+    const bool lost = ScreenShows(game.screens[eGameScreen_NoLives]) || ScreenShows(game.screens[eGameScreen_TimeUp]);
+    if (!inStage || level != lastLevel || stage != lastStage || ((wonShown || lostShown) && !won && !lost))
+    {
+        ++record.stagesStarted;
+        if (level == kTutorialLevel && (!inStage || lastLevel != kTutorialLevel))
+            ++record.tutorialStarted;
+        if (level == kBonusLevel && stage >= 1 && stage <= 2)
+            ++record.bonusStarted[stage - 1];
+        inStage = true;
+        lastLevel = level;
+        lastStage = stage;
+        wonShown = lostShown = false;
+        phase = ePhase::Idle;
+        ReleaseHeld();
+    }
+    if (level == kTutorialLevel && game.scriptPage != 255)
+        record.tutorialFurthestStep = std::max(record.tutorialFurthestStep, game.scriptPage);
+
+    if (won && !wonShown)
+    {
+        ++record.stagesWon;
+        const uint8_t d = CurrentDifficulty();
+        if (level >= 1 && level <= kRegionCount)
+        {
+            const int region = level - 1;
+            record.stagesWonMask[d][region] |= 1u << (stage - 1);
+            if (!game.diedThisStage)
+                record.perfectSeen[d][region] |= uint8_t(1u << (stage - 1));
+            if (stage >= g_StagesPerLevel[region])
+            {
+                record.regionCompleted[d][region] = true;
+                record.bestScoreSeen[d][region] = std::max(record.bestScoreSeen[d][region], game.player->score);
+            }
+        }
+        if (level == kBonusLevel && stage >= 1 && stage <= 2)
+            ++record.bonusWon[stage - 1];
+        WriteFrameNow("won");
+    }
+    if (lost && !lostShown)
+    {
+        ++record.stagesLost;
+        WriteFrameNow("lost");
+    }
+    if ((won && !wonShown) || (lost && !lostShown))
+        if (record.firstStagePeakKb == 0)
+            ReadMemory(record.firstStagePeakKb, record.firstStageResidentKb);
+    wonShown = won;
+    lostShown = lost;
+
+    const bool dying = game.deathExplosion->IsPlaying();
+    if (dying && !deathShown)
+        ++record.deaths;
+    deathShown = dying;
+    const bool drawing = game.IsPlayerDrawing();
+    if (wasDrawing && !drawing && !dying)
+        ++record.captures;
+    wasDrawing = drawing;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input as SDL events: they reach the program's input through its event watch and its window
+// messages (Enter and Escape as characters) through the queue, as a user's devices would.
+
+void cSoakPlayer::Focus()
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = WindowId();
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&event);
+    focused = true;
+}
+
+void cSoakPlayer::PushKey(uint8_t code, bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = WindowId();
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = SDL_Scancode(ScancodeOf(code));
+    event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
+    SDL_PushEvent(&event);
+}
+
+void cSoakPlayer::PushButton(bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = WindowId();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    SDL_PushEvent(&event);
+}
+
+// A mouse moved while the program holds it (steering): only the motion counts.
+void cSoakPlayer::PushMotion(int dx, int dy)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = WindowId();
+    event.motion.xrel = dx;
+    event.motion.yrel = dy;
+    SDL_PushEvent(&event);
+}
+
+// The pointer goes to a design-space point; the move reaches the program as the mouse's motion.
+void cSoakPlayer::MoveCursor(int x, int y)
+{
+    cursorX = std::clamp(x, 0, 1023);
+    cursorY = std::clamp(y, 0, 767);
+    g_Input->SetCursorPosition(cursorX, cursorY);
+}
+
+void cSoakPlayer::TapKey(uint8_t code, double hold)
+{
+    PushKey(code, true);
+    held.push_back({code, now + hold});
+}
+
+void cSoakPlayer::Click(int x, int y, double hold)
+{
+    MoveCursor(x, y);
+    PushButton(true);
+    held.push_back({-1, now + hold});
+}
+
+void cSoakPlayer::HoldDirection(uint8_t code)
+{
+    if (directionKey == code)
+        return;
+    if (directionKey)
+        PushKey(directionKey, false);
+    directionKey = code;
+    if (code)
+        PushKey(code, true);
+}
+
+void cSoakPlayer::ReleaseHeld()
+{
+    HoldDirection(0);
+    if (steering)
+    {
+        PushButton(false);
+        steering = false;
+    }
+}
+
+void cSoakPlayer::ReleaseDue()
+{
+    for (size_t i = 0; i < held.size();)
+    {
+        if (held[i].until > now)
+        {
+            ++i;
+            continue;
+        }
+        if (held[i].key < 0)
+            PushButton(false);
+        else
+            PushKey(uint8_t(held[i].key), false);
+        held.erase(held.begin() + std::ptrdiff_t(i));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decisions.
+
+bool cSoakPlayer::PressOneOf(const std::vector<std::pair<cWindowButton*, double>>& choices)
+{
+    double total = 0;
+    for (const auto& choice : choices)
+        total += choice.second;
+    if (choices.empty() || total <= 0)
+        return false;
+    double pick = Uniform(0, total);
+    cWindowButton* button = choices.back().first;
+    for (const auto& choice : choices)
+    {
+        if (pick < choice.second)
+        {
+            button = choice.first;
+            break;
+        }
+        pick -= choice.second;
+    }
+    // The cursor onto the button first, so the press lands on a hovered button as a hand would.
+    const int x = int(button->GetX() + button->GetWidth() * Uniform(0.2, 0.8));
+    const int y = int(button->GetY() + button->GetHeight() * Uniform(0.2, 0.8));
+    MoveCursor(x, y);
+    Click(x, y, Uniform(0.02, 0.2));
+    ++record.screensPressed;
+    waitUntil = now + Uniform(0.3, 1.2);
+    return true;
+}
+
+void cSoakPlayer::Decide()
+{
+    // Now and then anything at all: a key, a click anywhere, a wander of the pointer.
+    if (Chance(0.01))
+    {
+        static const uint8_t keys[] = {KEY_RETURN, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_W, KEY_S, KEY_NUMPADENTER};
+        TapKey(keys[random() % std::size(keys)], Uniform(0.02, 0.3));
+        waitUntil = now + Uniform(0.1, 0.5);
+        return;
+    }
+    if (Chance(0.005) && phase == ePhase::Idle)
+    {
+        Click(int(Uniform(0, 1024)), int(Uniform(0, 768)), Uniform(0.02, 0.2));
+        waitUntil = now + Uniform(0.2, 0.6);
+        return;
+    }
+    if (g_CurrentApp == g_Game)
+    {
+        if (g_Game->modal)
+            DecideGameScreen();
+        else
+            DecidePlay();
+    }
+    else if (g_CurrentApp == g_Menu)
+        DecideMenu();
+}
+
+void cSoakPlayer::DecideMenu()
+{
+    cMenu& menu = *g_Menu;
+    phase = ePhase::Idle;
+    if (menu.splashState != eSplashState_Over)
+    {
+        // A typed key ends a splash's hold; sometimes the player waits it out.
+        if (Chance(0.5))
+            TapKey(KEY_RETURN, 0.05);
+        waitUntil = now + Uniform(0.5, 2.0);
+        return;
+    }
+    // The boxes lie over everything.
+    const cWindowMessageBox& exitBox = menu.Box(eMenuBox_Exit);
+    if (!(exitBox.flags & kWindowHidden))
+    {
+        if (leaving)
+            record.quitThroughMenu = true;
+        PressOneOf({{exitBox.buttons[cWindowMessageBox::kYes], leaving ? 1.0 : 0.0},
+                    {exitBox.buttons[cWindowMessageBox::kNo], leaving ? 0.0 : 1.0}});
+        return;
+    }
+    const cWindowMessageBox& tutorialBox = menu.Box(eMenuBox_Tutorial);
+    if (!(tutorialBox.flags & kWindowHidden))
+    {
+        PressOneOf({{tutorialBox.buttons[cWindowMessageBox::kYes], record.tutorialStarted == 0 ? 4.0 : 0.3},
+                    {tutorialBox.buttons[cWindowMessageBox::kNo], 1.0}});
+        return;
+    }
+    const cWindowMessageBox& hintBox = menu.Box(eMenuBox_DifficultyHint);
+    if (!(hintBox.flags & kWindowHidden))
+    {
+        PressOneOf({{hintBox.buttons[cWindowMessageBox::kOk], 1.0}});
+        return;
+    }
+    // The panels that open over another screen.
+    for (eMenuScreen over : {eMenuScreen_Story, eMenuScreen_OnlineHall, eMenuScreen_DifficultyChooser})
+        if (menu.IsVisibleAndEnabled(over))
+        {
+            PressOneOf(Weighted(menu.Screen(over), 3));
+            return;
+        }
+    if (menu.IsVisibleAndEnabled(eMenuScreen_WorldMap))
+    {
+        DecideMap();
+        return;
+    }
+    if (menu.IsVisibleAndEnabled(eMenuScreen_MainMenu))
+    {
+        if (!leaving && Chance(0.03))
+        {
+            TapKey(KEY_ESCAPE, 0.05); // asks whether to exit
+            waitUntil = now + Uniform(0.3, 1.0);
+            return;
+        }
+        // Into play mostly: the map, a new game, the bonus levels; the rest now and then.
+        std::vector<std::pair<cWindowButton*, double>> choices;
+        const cWindowContainer& main = menu.Screen(eMenuScreen_MainMenu);
+        for (size_t i = 0; i < main.GetChildCount(); ++i)
+        {
+            auto* button = dynamic_cast<cWindowButton*>(main.GetChild(i));
+            if (!Shows(button))
+                continue;
+            double weight = 1;
+            if (i == eMainMenuButton_Continue || i == eMainMenuButton_NewGame)
+                weight = 30;
+            else if (i == eMainMenuButton_Exit)
+                weight = 0.5;
+            else if (i == eMainMenuButton_Difficulty)
+                weight = 0.5;
+            else if (button == menu.bonusButtons[0] || button == menu.bonusButtons[1])
+            {
+                const int bonus = button == menu.bonusButtons[0] ? 0 : 1;
+                weight = record.bonusWon[bonus] ? 2 : 8;
+            }
+            if (leaving)
+                weight = i == eMainMenuButton_Exit ? 1 : 0;
+            choices.emplace_back(button, weight);
+        }
+        PressOneOf(choices);
+        return;
+    }
+    // Options, high scores, achievements, difficulty, the final win: their first button leads back.
+    for (eMenuScreen screen : {eMenuScreen_Options, eMenuScreen_HighScores, eMenuScreen_Achievements,
+                               eMenuScreen_Difficulty, eMenuScreen_FinalWin})
+        if (menu.IsVisibleAndEnabled(screen))
+        {
+            if (Chance(0.1))
+            {
+                TapKey(KEY_ESCAPE, 0.05);
+                waitUntil = now + Uniform(0.3, 1.0);
+                return;
+            }
+            PressOneOf(Weighted(menu.Screen(screen), leaving ? 100 : 2));
+            return;
+        }
+    waitUntil = now + 0.2;
+}
+
+void cSoakPlayer::DecideMap()
+{
+    cMenu& menu = *g_Menu;
+    if (menu.animatedRegion != kNoRegion)
+    {
+        waitUntil = now + 0.3;
+        return;
+    }
+    if (leaving || Chance(0.02))
+    {
+        PressOneOf(Weighted(menu.Screen(eMenuScreen_WorldMap), 1));
+        return;
+    }
+    if (Chance(0.01))
+    {
+        TapKey(KEY_ESCAPE, 0.05);
+        waitUntil = now + 1;
+        return;
+    }
+    // An open region, the ones not completed yet far more often.
+    std::vector<std::pair<uint8_t, double>> regions;
+    double total = 0;
+    for (uint8_t r = 0; r < kMapRegionCount; ++r)
+        if (menu.IsRegionAvailable(r))
+        {
+            regions.emplace_back(r, RegionCompleted(r) ? 1.0 : 6.0);
+            total += regions.back().second;
+        }
+    if (regions.empty())
+        return;
+    double pick = Uniform(0, total);
+    uint8_t region = regions.back().first;
+    for (const auto& [r, weight] : regions)
+    {
+        if (pick < weight)
+        {
+            region = r;
+            break;
+        }
+        pick -= weight;
+    }
+    // A point the region's outline holds, found as a hand would aim: somewhere in its box.
+    const sPointList& outline = menu.outlines[region];
+    float minX = 1024, minY = 768, maxX = 0, maxY = 0;
+    for (uint32_t i = 0; i < outline.count; ++i)
+    {
+        minX = std::min(minX, outline.points[i].x);
+        maxX = std::max(maxX, outline.points[i].x);
+        minY = std::min(minY, outline.points[i].y);
+        maxY = std::max(maxY, outline.points[i].y);
+    }
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        const int x = int(Uniform(minX, maxX)), y = int(Uniform(minY, maxY));
+        if (menu.RegionAt(x, y) != region)
+            continue;
+        MoveCursor(x, y);
+        Click(x, y, Uniform(0.02, 0.2));
+        ++record.screensPressed;
+        waitUntil = now + Uniform(0.5, 1.5);
+        return;
+    }
+}
+
+void cSoakPlayer::DecideGameScreen()
+{
+    cGame& game = *g_Game;
+    ReleaseHeld();
+    phase = ePhase::Idle;
+    const auto shows = [&](eGameScreen screen) { return Shows(game.screens[screen]->flags); };
+    const auto button = [&](eGameScreen screen, size_t index) {
+        return dynamic_cast<cWindowButton*>(game.screens[screen]->GetChild(index));
+    };
+    if (shows(eGameScreen_Pause))
+    {
+        if (!leaving && Chance(0.2))
+        {
+            TapKey(KEY_ESCAPE, 0.05); // back into play
+            waitUntil = now + Uniform(0.3, 1.0);
+            return;
+        }
+        PressOneOf({{button(eGameScreen_Pause, 0), leaving ? 0.0 : 8.0},
+                    {button(eGameScreen_Pause, 1), leaving ? 0.0 : 1.0},
+                    {button(eGameScreen_Pause, 2), leaving ? 1.0 : 0.3}});
+        return;
+    }
+    for (eGameScreen lost : {eGameScreen_NoLives, eGameScreen_TimeUp})
+        if (shows(lost))
+        {
+            PressOneOf({{button(lost, 0), leaving ? 0.0 : 4.0}, {button(lost, 1), 1.0}});
+            return;
+        }
+    if (shows(eGameScreen_Tutorial))
+    {
+        std::vector<std::pair<cWindowButton*, double>> choices;
+        for (cWindowButton* b : ButtonsOf(*game.screens[eGameScreen_Tutorial]))
+        {
+            double weight = b == game.tutorialNextButton ? 20.0 : 1.0;
+            if (leaving)
+                weight = b == game.tutorialMenuButton ? 1.0 : 0.0;
+            choices.emplace_back(b, weight);
+        }
+        if (!PressOneOf(choices))
+            waitUntil = now + 0.5;
+        return;
+    }
+    // The won screen's continue, the control choice, the monster pages.
+    for (eGameScreen screen : {eGameScreen_Won, eGameScreen_ControlChoice, eGameScreen_MonsterInfo})
+        if (shows(screen))
+        {
+            if (screen != eGameScreen_ControlChoice && Chance(0.2))
+            {
+                TapKey(KEY_RETURN, 0.05); // the focused button
+                ++record.screensPressed;
+                waitUntil = now + Uniform(0.5, 1.0);
+                return;
+            }
+            PressOneOf(Weighted(*game.screens[screen], 1));
+            return;
+        }
+    // A tutorial panel without buttons waits for what the player does on the field.
+    waitUntil = now + 0.3;
+}
+
+bool cSoakPlayer::RandomPointInField(sVector2& point)
+{
+    const std::vector<sVector2>& field = g_Game->fieldPoints;
+    if (field.size() < 4)
+        return false;
+    float minX = 1024, minY = 768, maxX = 0, maxY = 0;
+    for (const sVector2& p : field)
+    {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        point = {float(Uniform(minX, maxX)), float(Uniform(minY, maxY))};
+        if (PointInPolygon(point, field.data(), uint32_t(field.size())))
+            return true;
+    }
+    return false;
+}
+
+void cSoakPlayer::DecidePlay()
+{
+    cGame& game = *g_Game;
+    if (game.deathExplosion->IsPlaying())
+    {
+        ReleaseHeld();
+        phase = ePhase::Idle;
+        waitUntil = now + 0.3;
+        return;
+    }
+    if (leaving || Chance(0.002))
+    {
+        ReleaseHeld();
+        phase = ePhase::Idle;
+        TapKey(KEY_ESCAPE, 0.05);
+        waitUntil = now + Uniform(0.5, 1.0);
+        return;
+    }
+    switch (phase)
+    {
+    case ePhase::Idle:
+        if (game.IsPlayerDrawing())
+        {
+            // A line left from before a pause or a panel: head back somewhere.
+            cutIn = int(random() % 4);
+            cutStarted = true;
+            phase = ePhase::CutBack;
+            phaseEnds = cutEnds = now + 20;
+            stuckSince = now;
+            HoldDirection(kDirectionKeys[cutIn]);
+            return;
+        }
+        if (Chance(0.75))
+        {
+            sVector2 target;
+            if (!RandomPointInField(target))
+                return;
+            // The click sends the marker along the wall to where the nearest ray from the point meets it.
+            Click(int(target.x), int(target.y), Uniform(0.02, 0.1));
+            phase = ePhase::Walking;
+            phaseEnds = now + 12;
+            waitUntil = now + 0.2;
+            return;
+        }
+        if (!StartCut())
+            waitUntil = now + 0.3;
+        return;
+    case ePhase::Walking:
+        if (game.player->pathIndex >= game.player->pathCount || now > phaseEnds)
+            if (!StartCut())
+            {
+                phase = ePhase::Idle;
+                waitUntil = now + 0.3;
+            }
+        return;
+    default: PlayCut(); return;
+    }
+}
+
+// Into the field from where the marker stands, in a direction that leads into it.
+bool cSoakPlayer::StartCut()
+{
+    cGame& game = *g_Game;
+    const std::vector<sVector2>& field = game.fieldPoints;
+    const sVector2 marker = game.markerSprite->position;
+    int candidates[4];
+    int count = 0;
+    for (int d = 0; d < 4; ++d)
+    {
+        const sVector2 ahead{marker.x + 6.0f * float(kDirectionX[d]), marker.y + 6.0f * float(kDirectionY[d])};
+        if (PointInPolygon(ahead, field.data(), uint32_t(field.size())))
+            candidates[count++] = d;
+    }
+    if (count == 0)
+        return false;
+    cutIn = candidates[random() % uint32_t(count)];
+    cutSide = (cutIn + (Chance(0.5) ? 1 : 3)) % 4;
+    cutStarted = false;
+    stuckSince = now;
+    lastX = marker.x;
+    lastY = marker.y;
+    // Straight across the field, or in, along and back out: a short cut off the wall.
+    phase = ePhase::CutIn;
+    phaseEnds = Chance(0.45) ? now + 30 : now + Uniform(0.3, 2.5);
+    cutEnds = now + 30;
+    if (Chance(0.2))
+    {
+        // Steered by the mouse: the button held where the marker stands, then moves along the cut.
+        MoveCursor(int(marker.x), int(marker.y));
+        PushButton(true);
+        steering = true;
+        steerX = kDirectionX[cutIn] * int(Uniform(3, 9));
+        steerY = kDirectionY[cutIn] * int(Uniform(3, 9));
+    }
+    else
+        HoldDirection(Chance(0.2) ? kOtherDirectionKeys[cutIn] : kDirectionKeys[cutIn]);
+    return true;
+}
+
+void cSoakPlayer::PlayCut()
+{
+    cGame& game = *g_Game;
+    const bool drawing = game.IsPlayerDrawing();
+    if (drawing)
+        cutStarted = true;
+    if ((cutStarted && !drawing) || (!cutStarted && now > stuckSince + 1.5))
+    {
+        // The line closed (a capture), was lost, or never left the wall.
+        ReleaseHeld();
+        phase = ePhase::Idle;
+        waitUntil = now + Uniform(0.1, 0.6);
+        return;
+    }
+    int direction = -1;
+    const sVector2 marker = game.markerSprite->position;
+    if (marker.x != lastX || marker.y != lastY)
+    {
+        lastX = marker.x;
+        lastY = marker.y;
+        stuckSince = now;
+    }
+    else if (drawing && now > stuckSince + 0.7)
+    {
+        // Against a zone, the line itself or a corner: turn aside.
+        direction = (cutIn + (Chance(0.5) ? 1 : 3)) % 4;
+        cutIn = direction;
+        stuckSince = now;
+    }
+    if (now > cutEnds)
+    {
+        // A long line: anything that may bring it back to the wall.
+        cutIn = int(random() % 4);
+        direction = cutIn;
+        cutEnds = now + 1.5;
+    }
+    else if (now > phaseEnds && phase == ePhase::CutIn)
+    {
+        phase = ePhase::CutSide;
+        phaseEnds = now + Uniform(0.3, 3.0);
+        direction = cutSide;
+    }
+    else if (now > phaseEnds && phase == ePhase::CutSide)
+    {
+        phase = ePhase::CutBack;
+        phaseEnds = cutEnds;
+        direction = (cutIn + 2) % 4;
+    }
+    if (direction < 0)
+        return;
+    if (steering)
+    {
+        // A turn needs a clear move along the new axis.
+        steerX = kDirectionX[direction] * int(Uniform(6, 14));
+        steerY = kDirectionY[direction] * int(Uniform(6, 14));
+    }
+    else
+        HoldDirection(kDirectionKeys[direction]);
+}
+
+std::string cSoakPlayer::Summary() const
+{
+    std::ostringstream out;
+    out << "simulated " << int(record.simulatedSeconds) << " s in " << record.turns << " turns; stages started "
+        << record.stagesStarted << ", won " << record.stagesWon << ", lost " << record.stagesLost << "; captures "
+        << record.captures << ", deaths " << record.deaths << "; buttons pressed " << record.screensPressed << "\n";
+    static const char* const difficulties[] = {"Easy", "Normal", "Hard", "Impossible"};
+    for (int d = 0; d < 4; ++d)
+    {
+        std::ostringstream regions;
+        bool any = false;
+        for (int r = 0; r < kRegionCount; ++r)
+        {
+            if (!record.stagesWonMask[d][r])
+                continue;
+            any = true;
+            regions << " region " << r + 1 << " stages";
+            for (int s = 0; s < g_StagesPerLevel[r]; ++s)
+                if (record.stagesWonMask[d][r] >> s & 1)
+                    regions << ' ' << s + 1;
+            if (record.regionCompleted[d][r])
+                regions << " (completed, score " << record.bestScoreSeen[d][r] << ")";
+            regions << ';';
+        }
+        if (any)
+            out << "  " << difficulties[d] << ":" << regions.str() << "\n";
+    }
+    out << "  bonus levels started " << record.bonusStarted[0] << "/" << record.bonusStarted[1] << ", won "
+        << record.bonusWon[0] << "/" << record.bonusWon[1] << "; tutorial started " << record.tutorialStarted
+        << ", furthest step " << int(record.tutorialFurthestStep) << "\n";
+    out << "  peak resident memory after the first stage " << record.firstStagePeakKb << " kB (resident "
+        << record.firstStageResidentKb << " kB), at the end " << record.endPeakKb << " kB (resident "
+        << record.endResidentKb << " kB); " << record.framesWritten << " frames written";
+    return out.str();
+}

@@ -1,0 +1,166 @@
+// A seeded random player for the whole program. It owns the program's clock while it lives: every
+// turn of the main loop and of the loops that block in it (the fades, the splash) calls Turn through
+// the timer's test hook, which moves the clock on by an uneven frame time (5 to 100 ms) and brings
+// the input a player would give in that turn as SDL events (keys, button presses, cursor moves and
+// mouse steering), through the program's own input handling and message queue.
+//
+// What it does is random but steered, so that it gets somewhere: it presses the buttons of the
+// screens that show (with a bias towards the ones that lead into play), picks open regions on the
+// map, and in play walks the marker to a random point of the wall and cuts across the field from
+// there, straight or with a turn, by keys or by steering the mouse. Now and then it presses a key or
+// clicks anywhere. Once its time is up it leaves through the main menu's exit (or, when it cannot get
+// there, asks the program to end as the desktop does).
+//
+// It only looks at the program's state to choose what to do and to keep a record of what it saw
+// (stages won and lost, regions completed, scores, the bonus levels, the tutorial's steps); it
+// changes none of it.
+#pragma once
+
+#include "platform/system.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+class cWindowButton;
+struct sVector2;
+
+// What the player saw happen, by difficulty and region where the profile keeps it so.
+struct sSoakRecord
+{
+    double simulatedSeconds = 0;
+    uint64_t turns = 0;
+    uint32_t stagesStarted = 0;
+    uint32_t stagesWon = 0;
+    uint32_t stagesLost = 0;
+    uint32_t captures = 0;
+    uint32_t deaths = 0;
+    // Region stages (level 1-12) won, by difficulty: bit s - 1 for stage s.
+    uint32_t stagesWonMask[4][12] = {};
+    // Bit s - 1: stage s won without a life lost.
+    uint8_t perfectSeen[4][12] = {};
+    bool regionCompleted[4][12] = {};
+    // The score the marker held when the region's last stage was won.
+    uint32_t bestScoreSeen[4][12] = {};
+    uint32_t bonusStarted[2] = {};
+    uint32_t bonusWon[2] = {};
+    uint32_t tutorialStarted = 0;
+    uint8_t tutorialFurthestStep = 0;
+    uint32_t screensPressed = 0;
+    uint32_t framesWritten = 0;
+    bool quitThroughMenu = false;
+    // Peak and current resident memory (kB) when the first stage ended and when the time was up.
+    long firstStagePeakKb = 0;
+    long firstStageResidentKb = 0;
+    long endPeakKb = 0;
+    long endResidentKb = 0;
+};
+
+class cSoakPlayer
+{
+  public:
+    // Installs the stand-in clock and the timer hook; frames are written into `frames`.
+    cSoakPlayer(uint32_t seed, double seconds, std::filesystem::path frames);
+    // Takes the hook and the clock away again.
+    ~cSoakPlayer();
+    cSoakPlayer(const cSoakPlayer&) = delete;
+    cSoakPlayer& operator=(const cSoakPlayer&) = delete;
+
+    const sSoakRecord& Record() const { return record; }
+    // A line a person can read: how far the player got.
+    std::string Summary() const;
+
+  private:
+    enum class ePhase : uint8_t
+    {
+        Idle,
+        Walking,  // the marker follows a click's path along the wall
+        CutIn,    // drawing away from the wall
+        CutSide,  // the turn of a cut with a corner
+        CutBack,  // back towards the wall until the line closes
+    };
+    enum class eContext : uint8_t
+    {
+        None,
+        Menu,
+        Map,
+        Play,
+        GameScreen,
+    };
+
+    static void Hook();
+    void Turn();
+    double NextFrameSeconds();
+    void Observe();
+    void WriteFrameNow(const char* what);
+    void ReadMemory(long& peakKb, long& residentKb) const;
+
+    // Input as SDL events.
+    void Focus();
+    void PushKey(uint8_t code, bool down);
+    void PushButton(bool down);
+    void PushMotion(int dx, int dy);
+    void MoveCursor(int x, int y);
+    void TapKey(uint8_t code, double hold);
+    void Click(int x, int y, double hold);
+    void HoldDirection(uint8_t code);
+    void ReleaseHeld();
+    void ReleaseDue();
+
+    // Decisions.
+    void Decide();
+    void DecideMenu();
+    void DecideMap();
+    void DecideGameScreen();
+    void DecidePlay();
+    void PlayCut();
+    bool StartCut();
+    // Presses one of the buttons, chosen by weight, by a click or, now and then, by the keyboard.
+    bool PressOneOf(const std::vector<std::pair<cWindowButton*, double>>& choices);
+    bool RandomPointInField(sVector2& point);
+    double Uniform(double from, double to);
+    bool Chance(double probability);
+
+    int64_t counter = 0;
+    platform::sTestClock clock;
+    std::mt19937 random;
+    double limitSeconds;
+    std::filesystem::path framesFolder;
+    sSoakRecord record;
+
+    // Held input and when it is let go.
+    struct sHeld
+    {
+        int key; // a key code, or -1 for the left button
+        double until;
+    };
+    std::vector<sHeld> held;
+    uint8_t directionKey = 0;
+    bool steering = false;
+    int steerX = 0, steerY = 0;
+    int cursorX = 512, cursorY = 384;
+
+    double now = 0;
+    double waitUntil = 0;
+    double nextFrameAt = 0;
+    // A screen just entered is kept once its fade in is over.
+    double pendingFrameAt = -1;
+    const char* pendingFrame = nullptr;
+    ePhase phase = ePhase::Idle;
+    double phaseEnds = 0;
+    double cutEnds = 0;
+    bool cutStarted = false;
+    int cutIn = 0, cutSide = 0; // direction indices 0 up, 1 right, 2 down, 3 left
+    float lastX = 0, lastY = 0;
+    double stuckSince = 0;
+    eContext lastContext = eContext::None;
+    bool wonShown = false, lostShown = false, wasDrawing = false, deathShown = false;
+    uint8_t lastLevel = 255, lastStage = 255;
+    bool inStage = false;
+    bool leaving = false;
+    double leavingSince = 0;
+    bool quitPushed = false;
+    bool focused = false;
+};
