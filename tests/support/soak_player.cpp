@@ -14,6 +14,7 @@
 #include "frontend/map_regions.h"
 #include "frontend/menu.h"
 #include "game/difficulty.h"
+#include "game/entity.h"
 #include "game/game.h"
 #include "game/levels.h"
 #include "game/player.h"
@@ -299,8 +300,8 @@ void cSoakPlayer::Observe()
     lostShown = lost;
 
     const bool dying = game.deathExplosion->IsPlaying();
-    if (dying && !deathShown)
-        ++record.deaths;
+    if (dying && !deathShown && ++record.deaths <= 3)
+        WriteFrameNow("death");
     deathShown = dying;
     const bool drawing = game.IsPlayerDrawing();
     if (wasDrawing && !drawing && !dying)
@@ -497,7 +498,7 @@ void cSoakPlayer::DecideMenu()
     const cWindowMessageBox& tutorialBox = menu.Box(eMenuBox_Tutorial);
     if (!(tutorialBox.flags & kWindowHidden))
     {
-        PressOneOf({{tutorialBox.buttons[cWindowMessageBox::kYes], record.tutorialStarted == 0 ? 4.0 : 0.3},
+        PressOneOf({{tutorialBox.buttons[cWindowMessageBox::kYes], record.tutorialStarted == 0 ? 1.0 : 0.2},
                     {tutorialBox.buttons[cWindowMessageBox::kNo], 1.0}});
         return;
     }
@@ -746,14 +747,20 @@ void cSoakPlayer::DecidePlay()
             phase = ePhase::CutBack;
             phaseEnds = cutEnds = now + 20;
             stuckSince = now;
+            heading = cutIn;
             HoldDirection(kDirectionKeys[cutIn]);
             return;
         }
         if (Chance(0.75))
         {
+            // Mostly a cut around a target still to take; otherwise anywhere.
             sVector2 target;
-            if (!RandomPointInField(target))
+            aimed = Chance(0.8) && RandomTargetLeft(target);
+            if (!aimed && !RandomPointInField(target))
                 return;
+            aimX = target.x;
+            aimY = target.y;
+            aimMargin = float(Uniform(40, 220));
             // The click sends the marker along the wall to where the nearest ray from the point meets it.
             Click(int(target.x), int(target.y), Uniform(0.02, 0.1));
             phase = ePhase::Walking;
@@ -761,12 +768,12 @@ void cSoakPlayer::DecidePlay()
             waitUntil = now + 0.2;
             return;
         }
-        if (!StartCut())
+        if (!StartCut(false))
             waitUntil = now + 0.3;
         return;
     case ePhase::Walking:
         if (game.player->pathIndex >= game.player->pathCount || now > phaseEnds)
-            if (!StartCut())
+            if (!StartCut(aimed))
             {
                 phase = ePhase::Idle;
                 waitUntil = now + 0.3;
@@ -777,7 +784,7 @@ void cSoakPlayer::DecidePlay()
 }
 
 // Into the field from where the marker stands, in a direction that leads into it.
-bool cSoakPlayer::StartCut()
+bool cSoakPlayer::StartCut(bool aimedCut)
 {
     cGame& game = *g_Game;
     const std::vector<sVector2>& field = game.fieldPoints;
@@ -793,14 +800,25 @@ bool cSoakPlayer::StartCut()
     if (count == 0)
         return false;
     cutIn = candidates[random() % uint32_t(count)];
+    aimed = false;
+    if (aimedCut)
+    {
+        // The click took the marker to the wall straight across from the target: back that way.
+        const float dx = aimX - marker.x, dy = aimY - marker.y;
+        const int towards = std::abs(dx) > std::abs(dy) ? (dx > 0 ? 1 : 3) : (dy > 0 ? 2 : 0);
+        aimed = std::find(candidates, candidates + count, towards) != candidates + count;
+        if (aimed)
+            cutIn = towards;
+    }
     cutSide = (cutIn + (Chance(0.5) ? 1 : 3)) % 4;
+    heading = cutIn;
     cutStarted = false;
     stuckSince = now;
     lastX = marker.x;
     lastY = marker.y;
     // Straight across the field, or in, along and back out: a short cut off the wall.
     phase = ePhase::CutIn;
-    phaseEnds = Chance(0.45) ? now + 30 : now + Uniform(0.3, 2.5);
+    phaseEnds = aimed || Chance(0.45) ? now + 30 : now + Uniform(0.3, 2.5);
     cutEnds = now + 30;
     if (Chance(0.2))
     {
@@ -845,12 +863,45 @@ void cSoakPlayer::PlayCut()
         cutIn = direction;
         stuckSince = now;
     }
-    if (now > cutEnds)
+    if (drawing && now > retreatUntil && MonsterNear(marker) && Chance(0.6))
+    {
+        // Something comes close: the shortest way back to the wall, never back along the line.
+        int best = -1;
+        float nearest = 1e30f;
+        for (int d = 0; d < 4; ++d)
+        {
+            const float distance = DistanceToWall(marker, d);
+            if (d != (heading + 2) % 4 && distance < nearest)
+            {
+                nearest = distance;
+                best = d;
+            }
+        }
+        if (best >= 0 && best != heading)
+        {
+            direction = best;
+            cutIn = best;
+            phase = ePhase::CutBack;
+            phaseEnds = cutEnds;
+            aimed = false;
+        }
+        retreatUntil = now + 1.0;
+    }
+    else if (now > cutEnds)
     {
         // A long line: anything that may bring it back to the wall.
         cutIn = int(random() % 4);
         direction = cutIn;
         cutEnds = now + 1.5;
+    }
+    else if (aimed && phase == ePhase::CutIn && PassedAim(marker))
+    {
+        // Past the target: aside to the nearer wall, which closes the smaller part round it.
+        const int left = (cutIn + 3) % 4, right = (cutIn + 1) % 4;
+        cutSide = DistanceToWall(marker, left) < DistanceToWall(marker, right) ? left : right;
+        phase = ePhase::CutBack;
+        phaseEnds = cutEnds;
+        direction = cutSide;
     }
     else if (now > phaseEnds && phase == ePhase::CutIn)
     {
@@ -866,6 +917,7 @@ void cSoakPlayer::PlayCut()
     }
     if (direction < 0)
         return;
+    heading = direction;
     if (steering)
     {
         // A turn needs a clear move along the new axis.
@@ -874,6 +926,90 @@ void cSoakPlayer::PlayCut()
     }
     else
         HoldDirection(kDirectionKeys[direction]);
+}
+
+bool cSoakPlayer::MonsterNear(const sVector2& marker) const
+{
+    for (const auto& entity : g_Game->entities)
+    {
+        const cSprite* sprite = entity->sprite;
+        if (!sprite || (sprite->flags & SPRITE_HIDDEN))
+            continue;
+        const float dx = sprite->position.x - marker.x, dy = sprite->position.y - marker.y;
+        if (dx * dx + dy * dy < 110.0f * 110.0f)
+            return true;
+    }
+    return false;
+}
+
+bool cSoakPlayer::PassedAim(const sVector2& marker) const
+{
+    switch (cutIn)
+    {
+    case 0: return marker.y < aimY - aimMargin;
+    case 1: return marker.x > aimX + aimMargin;
+    case 2: return marker.y > aimY + aimMargin;
+    default: return marker.x < aimX - aimMargin;
+    }
+}
+
+float cSoakPlayer::DistanceToWall(const sVector2& from, int direction) const
+{
+    const sVector2 to{from.x + 2000.0f * float(kDirectionX[direction]), from.y + 2000.0f * float(kDirectionY[direction])};
+    // A little way ahead, so the wall the marker stands on is not the one found.
+    const sVector2 start{from.x + 2.0f * float(kDirectionX[direction]), from.y + 2.0f * float(kDirectionY[direction])};
+    sVector2 hit;
+    if (!g_Game->NearestBorderHit(start, to, &hit))
+        return 1e9f;
+    return std::abs(hit.x - from.x) + std::abs(hit.y - from.y);
+}
+
+// Of a few points of targets still to take, the one the shortest cut closes off, away from what
+// moves on the field: a player nibbles at the targets from the wall rather than crossing it.
+bool cSoakPlayer::RandomTargetLeft(sVector2& point)
+{
+    cGame& game = *g_Game;
+    if (!game.targetMaskTexture || game.capturedTargetPixels >= game.targetPixels)
+        return false;
+    sLockedRect locked;
+    if (game.targetMaskTexture->Lock(nullptr, &locked, eTextureLock::ReadOnly) != eGpuResult::Ok)
+        return false;
+    const uint32_t width = game.targetMaskTexture->GetWidth(), height = game.targetMaskTexture->GetHeight();
+    std::vector<sVector2> candidates;
+    for (int attempt = 0; attempt < 600 && candidates.size() < 10; ++attempt)
+    {
+        sVector2 p;
+        if (!RandomPointInField(p))
+            break;
+        const uint32_t x = uint32_t(p.x), y = uint32_t(p.y);
+        if (x < width && y < height && (locked.bits[size_t(y) * (locked.pitch / 4) + x] >> 24) == 0xFF)
+            candidates.push_back(p);
+    }
+    game.targetMaskTexture->Unlock();
+    float best = 1e30f;
+    for (const sVector2& p : candidates)
+    {
+        float wall[4];
+        for (int d = 0; d < 4; ++d)
+            wall[d] = DistanceToWall(p, d);
+        const int in = int(std::min_element(wall, wall + 4) - wall);
+        float cost = wall[in] + 0.3f * std::min(wall[(in + 1) % 4], wall[(in + 3) % 4]);
+        for (const auto& entity : game.entities)
+        {
+            const cSprite* sprite = entity->sprite;
+            if (!sprite || (sprite->flags & SPRITE_HIDDEN))
+                continue;
+            const float dx = sprite->position.x - p.x, dy = sprite->position.y - p.y;
+            if (dx * dx + dy * dy < 150.0f * 150.0f)
+                cost += 600;
+        }
+        if (cost < best)
+        {
+            best = cost;
+            point = p;
+        }
+    }
+    return !candidates.empty();
 }
 
 std::string cSoakPlayer::Summary() const

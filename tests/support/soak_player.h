@@ -116,10 +116,16 @@ class cSoakPlayer
     void DecideGameScreen();
     void DecidePlay();
     void PlayCut();
-    bool StartCut();
+    bool StartCut(bool aimedCut);
+    bool PassedAim(const sVector2& marker) const;
+    bool MonsterNear(const sVector2& marker) const;
     // Presses one of the buttons, chosen by weight, by a click or, now and then, by the keyboard.
     bool PressOneOf(const std::vector<std::pair<cWindowButton*, double>>& choices);
     bool RandomPointInField(sVector2& point);
+    // A point of a target the field still holds (the level's target mask, read only).
+    bool RandomTargetLeft(sVector2& point);
+    // Along an axis from a point to the wall; a large number when no wall lies that way.
+    float DistanceToWall(const sVector2& from, int direction) const;
     double Uniform(double from, double to);
     bool Chance(double probability);
 
@@ -153,6 +159,11 @@ class cSoakPlayer
     double cutEnds = 0;
     bool cutStarted = false;
     int cutIn = 0, cutSide = 0; // direction indices 0 up, 1 right, 2 down, 3 left
+    int heading = 0;            // the direction held now
+    double retreatUntil = 0;
+    // A cut aimed at a target point: in past it by the margin, then aside to the nearer wall.
+    bool aimed = false;
+    float aimX = 0, aimY = 0, aimMargin = 0;
     float lastX = 0, lastY = 0;
     double stuckSince = 0;
     eContext lastContext = eContext::None;
