@@ -15,6 +15,7 @@
 #include "frontend/menu.h"
 #include "game/difficulty.h"
 #include "game/entity.h"
+#include "game/object_kind.h"
 #include "game/game.h"
 #include "game/levels.h"
 #include "game/player.h"
@@ -100,6 +101,36 @@ bool ScreenShows(const std::unique_ptr<cWindowContainer>& screen)
 {
     return !(screen->flags & kWindowHidden);
 }
+
+struct sBox
+{
+    float minX, minY, maxX, maxY;
+};
+
+sBox BoxOf(const sVector2* points, uint32_t count)
+{
+    sBox box{1024, 768, 0, 0};
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        box.minX = std::min(box.minX, points[i].x);
+        box.maxX = std::max(box.maxX, points[i].x);
+        box.minY = std::min(box.minY, points[i].y);
+        box.maxY = std::max(box.maxY, points[i].y);
+    }
+    return box;
+}
+
+// The towers in play: they shoot at a marker drawing near them.
+std::vector<sVector2> Towers()
+{
+    std::vector<sVector2> towers;
+    for (const auto& entity : g_Game->entities)
+        if (entity->sprite && entity->sprite->kind == eObjectKind_Tower && !(entity->sprite->flags & SPRITE_HIDDEN))
+            towers.push_back(entity->sprite->position);
+    return towers;
+}
+
+constexpr float kTowerReach = 220;
 
 bool RegionCompleted(uint8_t region)
 {
@@ -615,14 +646,7 @@ void cSoakPlayer::DecideMap()
     }
     // A point the region's outline holds, found as a hand would aim: somewhere in its box.
     const sPointList& outline = menu.outlines[region];
-    float minX = 1024, minY = 768, maxX = 0, maxY = 0;
-    for (uint32_t i = 0; i < outline.count; ++i)
-    {
-        minX = std::min(minX, outline.points[i].x);
-        maxX = std::max(maxX, outline.points[i].x);
-        minY = std::min(minY, outline.points[i].y);
-        maxY = std::max(maxY, outline.points[i].y);
-    }
+    const auto [minX, minY, maxX, maxY] = BoxOf(outline.points, outline.count);
     for (int attempt = 0; attempt < 100; ++attempt)
     {
         const int x = int(Uniform(minX, maxX)), y = int(Uniform(minY, maxY));
@@ -701,14 +725,7 @@ bool cSoakPlayer::RandomPointInField(sVector2& point)
     const std::vector<sVector2>& field = g_Game->fieldPoints;
     if (field.size() < 4)
         return false;
-    float minX = 1024, minY = 768, maxX = 0, maxY = 0;
-    for (const sVector2& p : field)
-    {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
+    const auto [minX, minY, maxX, maxY] = BoxOf(field.data(), uint32_t(field.size()));
     for (int attempt = 0; attempt < 100; ++attempt)
     {
         point = {float(Uniform(minX, maxX)), float(Uniform(minY, maxY))};
@@ -753,10 +770,17 @@ void cSoakPlayer::DecidePlay()
         }
         if (Chance(0.75))
         {
-            // Mostly a cut around a target still to take; otherwise anywhere.
+            // A sweep across the field's narrow way, a cut around a target still to take, or
+            // anywhere.
             sVector2 target;
-            aimed = Chance(0.8) && RandomTargetLeft(target);
-            if (!aimed && !RandomPointInField(target))
+            sweepDirection = -1;
+            aimed = false;
+            const double plan = Uniform(0, 1);
+            if (plan < 0.5 && PlanSweep(target, sweepDirection))
+                ;
+            else if (plan < 0.85 && RandomTargetLeft(target))
+                aimed = true;
+            else if (!RandomPointInField(target))
                 return;
             aimX = target.x;
             aimY = target.y;
@@ -800,6 +824,10 @@ bool cSoakPlayer::StartCut(bool aimedCut)
     if (count == 0)
         return false;
     cutIn = candidates[random() % uint32_t(count)];
+    const bool sweep = std::find(candidates, candidates + count, sweepDirection) != candidates + count;
+    if (sweep)
+        cutIn = sweepDirection;
+    sweepDirection = -1;
     aimed = false;
     if (aimedCut)
     {
@@ -818,7 +846,7 @@ bool cSoakPlayer::StartCut(bool aimedCut)
     lastY = marker.y;
     // Straight across the field, or in, along and back out: a short cut off the wall.
     phase = ePhase::CutIn;
-    phaseEnds = aimed || Chance(0.45) ? now + 30 : now + Uniform(0.3, 2.5);
+    phaseEnds = sweep || aimed || Chance(0.45) ? now + 30 : now + Uniform(0.3, 2.5);
     cutEnds = now + 30;
     if (Chance(0.2))
     {
@@ -928,12 +956,46 @@ void cSoakPlayer::PlayCut()
         HoldDirection(kDirectionKeys[direction]);
 }
 
+// A straight cut across the field's narrow way, a strip in from one end of it: the strip is the
+// smaller part, and strip after strip takes the whole field. The click goes just inside the wall
+// where the cut starts, so the marker walks to that point.
+bool cSoakPlayer::PlanSweep(sVector2& click, int& direction)
+{
+    const std::vector<sVector2>& field = g_Game->fieldPoints;
+    if (field.size() < 4)
+        return false;
+    const auto [minX, minY, maxX, maxY] = BoxOf(field.data(), uint32_t(field.size()));
+    const bool wide = maxX - minX >= maxY - minY;
+    const float length = wide ? maxX - minX : maxY - minY;
+    const std::vector<sVector2> towers = Towers();
+    float at = 0;
+    for (int attempt = 0;; ++attempt)
+    {
+        if (attempt == 5)
+            return false;
+        const float step = std::min(float(Uniform(50, 170)), length / 2);
+        at = Chance(0.5) ? (wide ? minX : minY) + step : (wide ? maxX : maxY) - step;
+        if (std::none_of(towers.begin(), towers.end(),
+                         [&](const sVector2& t) { return std::abs((wide ? t.x : t.y) - at) < kTowerReach; }))
+            break;
+    }
+    const sVector2 from = wide ? sVector2{at, minY - 10} : sVector2{minX - 10, at};
+    const sVector2 to = wide ? sVector2{at, maxY + 10} : sVector2{maxX + 10, at};
+    sVector2 wall;
+    if (!g_Game->NearestBorderHit(from, to, &wall))
+        return false;
+    click = wide ? sVector2{wall.x, wall.y + 3} : sVector2{wall.x + 3, wall.y};
+    direction = wide ? 2 : 1;
+    return PointInPolygon(click, field.data(), uint32_t(field.size()));
+}
+
 bool cSoakPlayer::MonsterNear(const sVector2& marker) const
 {
     for (const auto& entity : g_Game->entities)
     {
         const cSprite* sprite = entity->sprite;
-        if (!sprite || (sprite->flags & SPRITE_HIDDEN))
+        // What moves; the towers stand where they are and are kept away from when cuts are planned.
+        if (!sprite || (sprite->flags & SPRITE_HIDDEN) || sprite->kind == eObjectKind_Tower)
             continue;
         const float dx = sprite->position.x - marker.x, dy = sprite->position.y - marker.y;
         if (dx * dx + dy * dy < 110.0f * 110.0f)
@@ -1000,7 +1062,8 @@ bool cSoakPlayer::RandomTargetLeft(sVector2& point)
             if (!sprite || (sprite->flags & SPRITE_HIDDEN))
                 continue;
             const float dx = sprite->position.x - p.x, dy = sprite->position.y - p.y;
-            if (dx * dx + dy * dy < 150.0f * 150.0f)
+            const float reach = sprite->kind == eObjectKind_Tower ? kTowerReach : 150.0f;
+            if (dx * dx + dy * dy < reach * reach)
                 cost += 600;
         }
         if (cost < best)

@@ -119,6 +119,7 @@ class cSoakPlayer
     bool StartCut(bool aimedCut);
     bool PassedAim(const sVector2& marker) const;
     bool MonsterNear(const sVector2& marker) const;
+    bool PlanSweep(sVector2& click, int& direction);
     // Presses one of the buttons, chosen by weight, by a click or, now and then, by the keyboard.
     bool PressOneOf(const std::vector<std::pair<cWindowButton*, double>>& choices);
     bool RandomPointInField(sVector2& point);
@@ -164,6 +165,8 @@ class cSoakPlayer
     // A cut aimed at a target point: in past it by the margin, then aside to the nearer wall.
     bool aimed = false;
     float aimX = 0, aimY = 0, aimMargin = 0;
+    // A sweep's direction across the field, or -1.
+    int sweepDirection = -1;
     float lastX = 0, lastY = 0;
     double stuckSince = 0;
     eContext lastContext = eContext::None;
