@@ -2,6 +2,7 @@
 // and the profile as the rules give them, a new game, the tutorial question, the way back from the
 // map and the ending, the exit question, and a stage that does not load.
 #include "framework/application.h"
+#include "framework/language.h"
 #include "framework/music_player.h"
 #include "framework/save_folder.h"
 #include "framework/window_container.h"
@@ -149,6 +150,11 @@ TEST_F(MenuFlow, ANewGameAfterAFinishedGameOnlyGivesTheLivesBack)
     EXPECT_TRUE(menu.IsVisible(eMenuScreen_WorldMap));
     EXPECT_FALSE(menu.IsVisible(eMenuScreen_MainMenu));
     EXPECT_EQ(menu.animatedRegion, kNoRegion);
+    // The story opens over the map, which waits under it.
+    ASSERT_TRUE(menu.story);
+    EXPECT_EQ(*menu.story, std::wstring(g_Language->Get("storyText0")) + L"\n\n" + g_Language->Get("storyText1"));
+    EXPECT_TRUE(menu.IsVisibleAndEnabled(eMenuScreen_Story));
+    EXPECT_FALSE(menu.IsVisibleAndEnabled(eMenuScreen_WorldMap));
 }
 
 TEST_F(MenuFlow, NewGameAsksAboutTheTutorialUntilTheAnswerIsNo)
@@ -249,6 +255,45 @@ TEST_F(MenuFlow, TheEndingsButtonLeadsToTheHighScoresOnTheWayToTheDifficulty)
     EXPECT_EQ(menu.afterFinal, 1);
     OnFinalScreenOk(nullptr); // Escape
     EXPECT_EQ(menu.afterFinal, 1);
+}
+
+// The game's buttons that leave a stage, pressed as the player presses them.
+void PressGameButton(eGameScreen screen, size_t index)
+{
+    static_cast<cWindowButton*>(g_Game->screens[screen]->GetChild(index))->Click();
+}
+
+// Play comes back to this menu: a won region to the map with its capture animation, the last region
+// won the first time to the ending, a lost stage to the main menu.
+TEST_F(MenuFlow, AStageWonOrLostLeadsBackIntoTheMenu)
+{
+    StartLevelFromMap(0);
+    ASSERT_EQ(g_CurrentApp, g_Game);
+    g_Game->CompleteStage();
+    PressGameButton(eGameScreen_Won, 0);
+    EXPECT_EQ(g_CurrentApp, g_Menu);
+    EXPECT_TRUE(menu.IsVisibleAndEnabled(eMenuScreen_WorldMap));
+    EXPECT_EQ(menu.animatedRegion, 0);
+    EXPECT_EQ(world.Profile().completedMask[0], 0b1u);
+
+    StartLevelFromMap(1);
+    ASSERT_EQ(g_CurrentApp, g_Game);
+    g_Game->LoseStage(eGameScreen_NoLives);
+    PressGameButton(eGameScreen_NoLives, 1);
+    EXPECT_EQ(g_CurrentApp, g_Menu);
+    for (int s = 0; s < kMenuScreenCount; ++s)
+        EXPECT_EQ(menu.IsVisible(eMenuScreen(s)), s == eMenuScreen_MainMenu) << "screen " << s;
+    EXPECT_EQ(menu.focus, Button(eMenuScreen_MainMenu, eMainMenuButton_Continue));
+    EXPECT_EQ(world.Profile().completedMask[0], 0b1u);
+
+    world.Profile().completedMask[0] = 0x7FF;
+    StartLevelFromMap(11);
+    g_Game->CompleteStage();
+    PressGameButton(eGameScreen_Won, 0);
+    EXPECT_EQ(g_CurrentApp, g_Menu);
+    EXPECT_TRUE(menu.IsVisible(eMenuScreen_FinalWin));
+    EXPECT_FALSE(menu.IsVisible(eMenuScreen_WorldMap));
+    EXPECT_EQ(world.Profile().finalSeen[0], 1);
 }
 
 // Messages waiting now; a quit among them is the answer's.
