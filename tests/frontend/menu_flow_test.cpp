@@ -8,6 +8,7 @@
 #include "framework/window_container.h"
 #include "framework/window_message_box.h"
 #include "frontend/menu_handlers.h"
+#include "platform/audio_device.h"
 #include "platform/messages.h"
 #include "platform/system.h"
 #include "support/file_bytes.h"
@@ -18,6 +19,22 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The track the music player has open: the bytes of the file it read for it.
+class cMusicPlayerProbe
+{
+  public:
+    static std::vector<uint8_t> Track(cMusicPlayer& player)
+    {
+        std::lock_guard guard(player.decoderLock);
+        return {player.stream.data, player.stream.data + player.stream.size};
+    }
+};
 
 namespace
 {
@@ -294,6 +311,29 @@ TEST_F(MenuFlow, AStageWonOrLostLeadsBackIntoTheMenu)
     EXPECT_TRUE(menu.IsVisible(eMenuScreen_FinalWin));
     EXPECT_FALSE(menu.IsVisible(eMenuScreen_WorldMap));
     EXPECT_EQ(world.Profile().finalSeen[0], 1);
+}
+
+// The menu's tracks: its own from the start-up on and whenever play comes back from the map or the
+// ending, the map's on the map and the ending's with the final win.
+TEST_F(MenuFlow, EachScreenSwitchesToItsMusic)
+{
+    // A player with a device, so that it opens what it is asked to play; the world's is silent.
+    cMusicPlayer audible(cAudioDevice::OpenCapturing());
+    const std::unique_ptr<cMusicPlayer, void (*)(cMusicPlayer*)> silent(
+        std::exchange(g_MusicPlayer, &audible), [](cMusicPlayer* player) { g_MusicPlayer = player; });
+    const auto track = [](const char* name) { return ReadFileBytes(std::string("sound/music/") + name); };
+
+    menu.splashState = eSplashState_NotYet;
+    menu.Update();
+    EXPECT_EQ(cMusicPlayerProbe::Track(audible), track("menu.ogg")) << "start-up";
+    OnMainContinue(nullptr);
+    EXPECT_EQ(cMusicPlayerProbe::Track(audible), track("terkep.ogg")) << "continue";
+    OnMapBack(nullptr);
+    EXPECT_EQ(cMusicPlayerProbe::Track(audible), track("menu.ogg")) << "back from the map";
+    menu.ShowFinalWin();
+    EXPECT_EQ(cMusicPlayerProbe::Track(audible), track("finalwin.ogg")) << "final win";
+    OnFinalScreenOk(nullptr);
+    EXPECT_EQ(cMusicPlayerProbe::Track(audible), track("menu.ogg")) << "back from the ending";
 }
 
 // Messages waiting now; a quit among them is the answer's.
