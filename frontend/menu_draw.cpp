@@ -2,6 +2,7 @@
 
 #include "framework/font_manager.h"
 #include "framework/language.h"
+#include "framework/main_loop.h"
 #include "framework/renderer.h"
 #include "framework/rounding.h"
 #include "framework/sprite.h"
@@ -124,6 +125,13 @@ int DifficultyCompletion(uint32_t completedMask)
 
 void cMenu::Draw()
 {
+    // The frame in which the end was asked for still completes, and the window goes only once
+    // everything is shut down: the menu stays black, as the exit has faded it, until then.
+    if (IsQuitRequested())
+    {
+        g_Renderer->DrawFilledRect(0, 0, 1024, 768, 0xFF000000);
+        return;
+    }
     if (splashSprite)
     {
         g_Renderer->DrawSprite(*splashSprite);

@@ -378,10 +378,14 @@ TEST_F(MenuFlow, NoToTheExitQuestionGoesBackToExitAndYesFadesOutForTwoSecondsAnd
     EXPECT_GE(seconds, 2.0);
     EXPECT_LT(seconds, 2.5);
     EXPECT_FLOAT_EQ(g_MusicPlayer->GetVolume(), 0.0f);
-    // The last frame of the fade is black all over.
+    // The last frame of the fade is black all over, and so is the one the main loop still draws
+    // before it ends.
     const sGpuPixels last = world.Renderer().Device().ReadBackBuffer();
     EXPECT_EQ(last.At(700, 300), 0xFF000000u);
     EXPECT_EQ(last.At(10, 10), 0xFF000000u);
+    const sGpuPixels after = world.Renderer().DrawFrame([&] { menu.Draw(); });
+    for (const auto [x, y] : {std::pair{700u, 300u}, std::pair{10u, 10u}, std::pair{770u, 360u}})
+        EXPECT_EQ(after.At(x, y), 0xFF000000u) << x << ", " << y;
     ASSERT_TRUE(QuitWaiting(&code));
     EXPECT_EQ(code, 0);
 }
