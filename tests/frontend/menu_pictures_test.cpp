@@ -2,8 +2,7 @@
 // run folder's pictures and fonts. Each frame is written into the build folder as a PNG
 // (build/pictures/menu_*.png) to be looked at; the difficulty screen, its chooser, the exit question
 // and the story panel are drawn too, and the map half-way through a capture, the achievements with
-// some medals earned, the two halls of fame,
-// the splash, and the ending's text and credits.
+// some medals earned, the two halls of fame, the splash, and the ending's text and credits.
 #include "framework/language.h"
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
