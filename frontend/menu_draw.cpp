@@ -111,6 +111,10 @@ std::wstring TitleAndName(const sProfile& profile, uint8_t nameBeforeTitle)
     const std::wstring title = Text(profile.title == 1 ? "Lady" : "Sir");
     const std::wstring name = WideFromUtf8(
         std::string_view(profile.name, strnlen(profile.name, sizeof profile.name)), kNameCharacters);
+    // Without the platform's user the profile has no name: the title stands alone, so that the
+    // ending does not read "Sir ,".
+    if (name.empty())
+        return title;
     return nameBeforeTitle ? name + L" " + title : title + L" " + name;
 }
 
