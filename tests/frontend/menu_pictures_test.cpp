@@ -1,8 +1,8 @@
 // The main menu, the options and the world map as the player sees them, drawn headless over the
 // run folder's pictures and fonts. Each frame is written into the build folder as a PNG
 // (build/pictures/menu_*.png) to be looked at; the difficulty screen, its chooser, the exit question
-// and the story panel are drawn too, and the map half-way through a capture, the two halls of fame,
-// the splash, and the ending's text and credits.
+// and the story panel are drawn too, and the map half-way through a capture, the achievements with
+// some medals earned, the two halls of fame, the splash, and the ending's text and credits.
 #include "framework/language.h"
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
@@ -204,6 +204,26 @@ TEST_F(MenuPictures, HighScoresWithTheirRowsAndEmptyOnes)
         EXPECT_GT(CountRed(frame, 842, y, 63, 19), 5) << "row " << i;
         // Nothing runs out of the table on the left.
         EXPECT_EQ(CountRed(frame, 620, y, 14, 19), 0) << "row " << i;
+    }
+}
+
+TEST_F(MenuPictures, AchievementsShowTheMedalsEarnedOnTheirCircles)
+{
+    menu.ShowAchievements();
+    const sGpuPixels none = world.Renderer().DrawFrame([&] { menu.Draw(); });
+    for (int i : {0, 7, 11})
+        world.Profile().achievements[i] = 255;
+    menu.ShowAchievements();
+    const sGpuPixels earned = Frame("achievements");
+    // Each medal covers its circle, left of its name: column i / 6 at x 161 or 575, row i % 6.
+    for (int i = 0; i < 12; ++i)
+    {
+        const int x = 161 + 414 * (i / 6) - 32, y = 254 + 74 * (i % 6) - 32;
+        const sDifference medal = Difference(earned, none, y, y + 64);
+        const bool shown = medal.box.right >= x && medal.box.left < x + 64;
+        EXPECT_EQ(shown, i == 0 || i == 7 || i == 11) << "medal " << i;
+        if (shown)
+            EXPECT_GT(medal.box.left, x - 8) << "medal " << i;
     }
 }
 
