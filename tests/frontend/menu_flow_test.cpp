@@ -232,7 +232,9 @@ TEST_F(MenuFlow, ContinueShowsTheMapAndBackLeadsToTheMainMenu)
             back->SetState(kButtonHovered);
         OnMapBack(back);
         if (back)
+        {
             EXPECT_EQ(back->GetState(), kButtonNormal);
+        }
         EXPECT_TRUE(menu.IsVisible(eMenuScreen_MainMenu));
         EXPECT_FALSE(menu.IsVisible(eMenuScreen_WorldMap));
         EXPECT_EQ(menu.focus, continueButton);
