@@ -144,6 +144,15 @@ TEST_F(MenuPictures, DifficultyChooserExitQuestionAndStory)
     menu.ShowMainMenu();
     menu.Box(eMenuBox_Exit).flags = 0;
     EXPECT_GT(CountRed(Frame("exit"), 342, 323, 340, 95), 200);
+    // The longest question runs nearly the width of the box's text band, the hint wraps in it.
+    menu.Box(eMenuBox_Exit).flags = kWindowHidden;
+    menu.Box(eMenuBox_Tutorial).flags = 0;
+    EXPECT_GT(CountRed(Frame("tutorial_question"), 342, 323, 340, 95), 200);
+    menu.Box(eMenuBox_Tutorial).flags = kWindowHidden;
+    menu.ShowDifficultyScreen();
+    menu.Box(eMenuBox_DifficultyHint).flags = 0;
+    EXPECT_GT(CountRed(Frame("difficulty_hint"), 342, 323, 340, 95), 200);
+    menu.Box(eMenuBox_DifficultyHint).flags = kWindowHidden;
     menu.ShowMap(kNoRegion);
     menu.Screen(eMenuScreen_Story).flags = 0;
     menu.story = L"Long ago the twelve regions of Dorvek lay green and bright under their banners. Then the "
