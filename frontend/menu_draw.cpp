@@ -110,6 +110,9 @@ std::wstring TitleAndName(const sProfile& profile, uint8_t nameBeforeTitle)
     const std::wstring title = Text(profile.title == 1 ? "Lady" : "Sir");
     const std::wstring name = WideFromUtf8(
         std::string_view(profile.name, strnlen(profile.name, sizeof profile.name)), kNameCharacters);
+    // A profile made without the platform has no name; no space is left where it would stand.
+    if (name.empty())
+        return title;
     return nameBeforeTitle ? name + L" " + title : title + L" " + name;
 }
 
