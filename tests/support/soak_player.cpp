@@ -16,6 +16,7 @@
 #include "game/difficulty.h"
 #include "game/entity.h"
 #include "game/object_kind.h"
+#include "game/tower.h"
 #include "game/game.h"
 #include "game/levels.h"
 #include "game/player.h"
@@ -130,7 +131,7 @@ std::vector<sVector2> Towers()
     return towers;
 }
 
-constexpr float kTowerReach = 220;
+constexpr float kTowerReach = 120;
 
 bool RegionCompleted(uint8_t region)
 {
@@ -884,14 +885,25 @@ void cSoakPlayer::PlayCut()
         lastY = marker.y;
         stuckSince = now;
     }
-    else if (drawing && now > stuckSince + 0.7)
+    else if (drawing && now > stuckSince + 0.3)
     {
         // Against a zone, the line itself or a corner: turn aside.
-        direction = (cutIn + (Chance(0.5) ? 1 : 3)) % 4;
+        direction = (heading + (Chance(0.5) ? 1 : 3)) % 4;
         cutIn = direction;
         stuckSince = now;
     }
-    if (drawing && now > retreatUntil && MonsterNear(marker) && Chance(0.6))
+    int dodge = -1;
+    if (drawing && now > dodgeUntil && (dodge = BulletComing(marker)) >= 0)
+    {
+        // A tower's bullet flies at where the marker was: out of its way, sideways.
+        direction = dodge;
+        cutIn = dodge;
+        phase = ePhase::CutBack;
+        phaseEnds = cutEnds;
+        aimed = false;
+        dodgeUntil = now + 0.6;
+    }
+    else if (drawing && now > retreatUntil && MonsterNear(marker) && Chance(0.6))
     {
         // Something comes close: the shortest way back to the wall, never back along the line.
         int best = -1;
@@ -987,6 +999,29 @@ bool cSoakPlayer::PlanSweep(sVector2& click, int& direction)
     click = wide ? sVector2{wall.x, wall.y + 3} : sVector2{wall.x + 3, wall.y};
     direction = wide ? 2 : 1;
     return PointInPolygon(click, field.data(), uint32_t(field.size()));
+}
+
+// The direction across a tower bullet's flight that is not back along the line, when one comes at
+// the marker; -1 when none does.
+int cSoakPlayer::BulletComing(const sVector2& marker)
+{
+    for (const auto& entity : g_Game->entities)
+    {
+        const auto* tower = dynamic_cast<const cEnemyTower*>(entity.get());
+        if (!tower || tower->bulletCount == 0)
+            continue;
+        const sVector2 to{marker.x - tower->bullet.position.x, marker.y - tower->bullet.position.y};
+        const float along = to.x * tower->bullet.direction.x + to.y * tower->bullet.direction.y;
+        if (along <= 0 || along > 200)
+            continue;
+        // Across the flight: the axis the bullet moves least along.
+        const bool acrossIsVertical = std::abs(tower->bullet.direction.x) > std::abs(tower->bullet.direction.y);
+        const int first = acrossIsVertical ? 0 : 1, second = first + 2;
+        if (heading == first || heading == second)
+            return -1; // already moving across it
+        return Chance(0.5) ? first : second;
+    }
+    return -1;
 }
 
 bool cSoakPlayer::MonsterNear(const sVector2& marker) const

@@ -119,6 +119,7 @@ class cSoakPlayer
     bool StartCut(bool aimedCut);
     bool PassedAim(const sVector2& marker) const;
     bool MonsterNear(const sVector2& marker) const;
+    int BulletComing(const sVector2& marker);
     bool PlanSweep(sVector2& click, int& direction);
     // Presses one of the buttons, chosen by weight, by a click or, now and then, by the keyboard.
     bool PressOneOf(const std::vector<std::pair<cWindowButton*, double>>& choices);
@@ -162,6 +163,7 @@ class cSoakPlayer
     int cutIn = 0, cutSide = 0; // direction indices 0 up, 1 right, 2 down, 3 left
     int heading = 0;            // the direction held now
     double retreatUntil = 0;
+    double dodgeUntil = 0;
     // A cut aimed at a target point: in past it by the margin, then aside to the nearer wall.
     bool aimed = false;
     float aimX = 0, aimY = 0, aimMargin = 0;
