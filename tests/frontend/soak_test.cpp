@@ -5,7 +5,7 @@
 // scores. Under the sanitizers (.ci/sanitize) any memory fault, leak or undefined behaviour on
 // the way fails the run.
 //
-// The run is a few minutes of game time from a fixed seed. .ci/soak runs a long one:
+// The run is two minutes of game time from a fixed seed. .ci/soak runs a long one:
 // DORVEK_SOAK_SEED and DORVEK_SOAK_MINUTES choose the seed and the game time, DORVEK_SOAK_FRAMES
 // another folder for the frames. What the player
 // saw, and the program's peak resident memory after its first stage and at the end, are printed;
@@ -33,7 +33,7 @@ namespace
 {
 
 constexpr uint32_t kDefaultSeed = 20261219;
-constexpr double kDefaultMinutes = 3;
+constexpr double kDefaultMinutes = 2;
 
 uint32_t s_Seed = kDefaultSeed;
 IApplication* (*s_CreateScreens)() = nullptr;

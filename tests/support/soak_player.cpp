@@ -40,7 +40,7 @@ cSoakPlayer* s_Player = nullptr;
 constexpr int64_t kTicksPerSecond = 1000000000;
 // How often a frame is kept while nothing new shows, and how many are kept at most.
 constexpr double kFrameEverySeconds = 120;
-constexpr uint32_t kMaxFramesWritten = 80;
+constexpr uint32_t kMaxFramesWritten = 120;
 // Once the time is up, how long the player tries to reach the exit before it asks the program to
 // end as the desktop would.
 constexpr double kLeavingSeconds = 90;
