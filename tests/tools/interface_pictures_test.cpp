@@ -116,6 +116,13 @@ TEST(InterfacePictures, PanelsAreClearOutsideWhatTheGameShows) {
         if ((x >= panel.w || y >= panel.h) && Alpha(image, x, y) != 0) ++outside;
     EXPECT_EQ(outside, 0) << panel.name;
   }
+  // The control choice shows 800 columns, its hover cells start at 878: the scroll (rollers,
+  // knobs and shadow) must end before the panel does, or the screen cuts it off.
+  sImage control = Load("control");
+  int beyond = 0;
+  for (int y = 0; y < int(control.height); ++y)
+    for (int x = 796; x < 878 && x < int(control.width); ++x) beyond += Alpha(control, x, y) != 0;
+  EXPECT_EQ(beyond, 0) << "control";
 }
 
 TEST(InterfacePictures, ButtonCellsAreFilledWithinTheirMargins) {
