@@ -86,6 +86,17 @@ TEST(InterfacePictures, HudReadoutsLieOnTheirDarkPlaques) {
   }
 }
 
+TEST(InterfacePictures, ScoreFlashLeavesTheScoreReadable) {
+  // stamp_light is drawn at full strength over the score plaque, centred on (519,709): where the
+  // score's glyphs land it may only tint, or the cream digits vanish in the flash.
+  sImage light = Load("stamp_light");
+  ASSERT_EQ(light.width, 256u);
+  int strong = 0;
+  for (int y = 698 - 677; y < 718 - 677; ++y)
+    for (int x = 470 - 391; x < 570 - 391; ++x) strong += Alpha(light, x, y) > 110;
+  EXPECT_EQ(strong, 0);
+}
+
 TEST(InterfacePictures, FullScreenPicturesAreOpaque) {
   for (const char* name : {"menu", "achievements", "final_win", "olvaren_logo"}) {
     sImage image = Load(name);
