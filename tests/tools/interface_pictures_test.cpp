@@ -51,13 +51,15 @@ void ExpectCellsFilledWithinMargins(const std::string& picture, const std::vecto
 
 }  // namespace
 
-TEST(InterfacePictures, HudIsClearExactlyOverTheField) {
+TEST(InterfacePictures, HudIsClearExactlyOverTheFieldAndABandRoundIt) {
+  // The field x 41-980, y 35-624 and 8 pixels round it: the marker and the troopers (16 x 16,
+  // centred on the outer wall) show whole.
   sImage hud = Load("hud");
   ASSERT_EQ(hud.width, 1024u);
   int wrong = 0, firstX = -1, firstY = -1;
   for (int y = 0; y < 768; ++y)
     for (int x = 0; x < 1024; ++x) {
-      bool field = x >= 41 && x <= 980 && y >= 35 && y <= 624;
+      bool field = x >= 33 && x <= 988 && y >= 27 && y <= 632;
       if (Alpha(hud, x, y) != (field ? 0 : 255) && wrong++ == 0) {
         firstX = x;
         firstY = y;
