@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -365,6 +366,8 @@ TEST_F(GameUpdateTest, PowerUpIntervalGrowsWithTheCapturedFreePixels)
         {1000, 1000, 20, 35},
     };
     SeedRand(7);
+    // The random part runs in tenths of a second; in whole seconds it would only take 15 values.
+    int tenths = 0;
     for (const auto& c : cases)
     {
         for (int draw = 0; draw < 20; ++draw)
@@ -375,8 +378,10 @@ TEST_F(GameUpdateTest, PowerUpIntervalGrowsWithTheCapturedFreePixels)
             Frame(0.1f);
             EXPECT_GE(game.powerUpSpawnTime, c.low);
             EXPECT_LT(game.powerUpSpawnTime, c.high);
+            tenths += std::floor(game.powerUpSpawnTime) != game.powerUpSpawnTime;
         }
     }
+    EXPECT_GT(tenths, 40);
 }
 
 TEST_F(GameUpdateTest, PowerUpIsPlacedInsideTheFieldOrSkippedWhenTheFieldLiesOutsideItsBox)
