@@ -2,6 +2,7 @@
 
 #include "framework/font_manager.h"
 #include "framework/language.h"
+#include "framework/main_loop.h"
 #include "framework/renderer.h"
 #include "framework/rounding.h"
 #include "framework/sprite.h"
@@ -110,6 +111,10 @@ std::wstring TitleAndName(const sProfile& profile, uint8_t nameBeforeTitle)
     const std::wstring title = Text(profile.title == 1 ? "Lady" : "Sir");
     const std::wstring name = WideFromUtf8(
         std::string_view(profile.name, strnlen(profile.name, sizeof profile.name)), kNameCharacters);
+    // Without the platform's user the profile has no name: the title stands alone, so that the
+    // ending does not read "Sir ,".
+    if (name.empty())
+        return title;
     return nameBeforeTitle ? name + L" " + title : title + L" " + name;
 }
 
@@ -124,6 +129,13 @@ int DifficultyCompletion(uint32_t completedMask)
 
 void cMenu::Draw()
 {
+    // The frame in which the end was asked for still completes, and the window goes only once
+    // everything is shut down: the menu stays black, as the exit has faded it, until then.
+    if (IsQuitRequested())
+    {
+        g_Renderer->DrawFilledRect(0, 0, 1024, 768, 0xFF000000);
+        return;
+    }
     if (splashSprite)
     {
         g_Renderer->DrawSprite(*splashSprite);

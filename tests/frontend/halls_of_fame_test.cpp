@@ -265,7 +265,10 @@ TEST_F(HallsOfFame, OkLeadsToTheMainMenuOrAfterTheEndingToTheDifficulties)
 {
     cWindowButton* ok = Button(eMenuScreen_HighScores, 0);
     cWindowMessageBox& hint = menu.Box(eMenuBox_DifficultyHint);
-    menu.ShowHighScores();
+    // Opened from the main menu, the table leads back to it, even after an ending seen before.
+    menu.afterFinal = 1;
+    OnMainHighScores(Button(eMenuScreen_MainMenu, eMainMenuButton_HighScores));
+    EXPECT_EQ(menu.afterFinal, 0);
     ok->SetState(kButtonPressed);
     OnHighScoresOk(ok);
     EXPECT_EQ(ok->GetState(), kButtonNormal);

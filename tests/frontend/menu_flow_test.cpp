@@ -2,11 +2,13 @@
 // and the profile as the rules give them, a new game, the tutorial question, the way back from the
 // map and the ending, the exit question, and a stage that does not load.
 #include "framework/application.h"
+#include "framework/language.h"
 #include "framework/music_player.h"
 #include "framework/save_folder.h"
 #include "framework/window_container.h"
 #include "framework/window_message_box.h"
 #include "frontend/menu_handlers.h"
+#include "platform/audio_device.h"
 #include "platform/messages.h"
 #include "platform/system.h"
 #include "support/file_bytes.h"
@@ -17,6 +19,22 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The track the music player has open: the bytes of the file it read for it.
+class cMusicPlayerProbe
+{
+  public:
+    static std::vector<uint8_t> Track(cMusicPlayer& player)
+    {
+        std::lock_guard guard(player.decoderLock);
+        return {player.stream.data, player.stream.data + player.stream.size};
+    }
+};
 
 namespace
 {
@@ -149,6 +167,11 @@ TEST_F(MenuFlow, ANewGameAfterAFinishedGameOnlyGivesTheLivesBack)
     EXPECT_TRUE(menu.IsVisible(eMenuScreen_WorldMap));
     EXPECT_FALSE(menu.IsVisible(eMenuScreen_MainMenu));
     EXPECT_EQ(menu.animatedRegion, kNoRegion);
+    // The story opens over the map, which waits under it.
+    ASSERT_TRUE(menu.story);
+    EXPECT_EQ(*menu.story, std::wstring(g_Language->Get("storyText0")) + L"\n\n" + g_Language->Get("storyText1"));
+    EXPECT_TRUE(menu.IsVisibleAndEnabled(eMenuScreen_Story));
+    EXPECT_FALSE(menu.IsVisibleAndEnabled(eMenuScreen_WorldMap));
 }
 
 TEST_F(MenuFlow, NewGameAsksAboutTheTutorialUntilTheAnswerIsNo)
@@ -209,7 +232,9 @@ TEST_F(MenuFlow, ContinueShowsTheMapAndBackLeadsToTheMainMenu)
             back->SetState(kButtonHovered);
         OnMapBack(back);
         if (back)
+        {
             EXPECT_EQ(back->GetState(), kButtonNormal);
+        }
         EXPECT_TRUE(menu.IsVisible(eMenuScreen_MainMenu));
         EXPECT_FALSE(menu.IsVisible(eMenuScreen_WorldMap));
         EXPECT_EQ(menu.focus, continueButton);
@@ -249,6 +274,68 @@ TEST_F(MenuFlow, TheEndingsButtonLeadsToTheHighScoresOnTheWayToTheDifficulty)
     EXPECT_EQ(menu.afterFinal, 1);
     OnFinalScreenOk(nullptr); // Escape
     EXPECT_EQ(menu.afterFinal, 1);
+}
+
+// The game's buttons that leave a stage, pressed as the player presses them.
+void PressGameButton(eGameScreen screen, size_t index)
+{
+    static_cast<cWindowButton*>(g_Game->screens[screen]->GetChild(index))->Click();
+}
+
+// Play comes back to this menu: a won region to the map with its capture animation, the last region
+// won the first time to the ending, a lost stage to the main menu.
+TEST_F(MenuFlow, AStageWonOrLostLeadsBackIntoTheMenu)
+{
+    StartLevelFromMap(0);
+    ASSERT_EQ(g_CurrentApp, g_Game);
+    g_Game->CompleteStage();
+    PressGameButton(eGameScreen_Won, 0);
+    EXPECT_EQ(g_CurrentApp, g_Menu);
+    EXPECT_TRUE(menu.IsVisibleAndEnabled(eMenuScreen_WorldMap));
+    EXPECT_EQ(menu.animatedRegion, 0);
+    EXPECT_EQ(world.Profile().completedMask[0], 0b1u);
+
+    StartLevelFromMap(1);
+    ASSERT_EQ(g_CurrentApp, g_Game);
+    g_Game->LoseStage(eGameScreen_NoLives);
+    PressGameButton(eGameScreen_NoLives, 1);
+    EXPECT_EQ(g_CurrentApp, g_Menu);
+    for (int s = 0; s < kMenuScreenCount; ++s)
+        EXPECT_EQ(menu.IsVisible(eMenuScreen(s)), s == eMenuScreen_MainMenu) << "screen " << s;
+    EXPECT_EQ(menu.focus, Button(eMenuScreen_MainMenu, eMainMenuButton_Continue));
+    EXPECT_EQ(world.Profile().completedMask[0], 0b1u);
+
+    world.Profile().completedMask[0] = 0x7FF;
+    StartLevelFromMap(11);
+    g_Game->CompleteStage();
+    PressGameButton(eGameScreen_Won, 0);
+    EXPECT_EQ(g_CurrentApp, g_Menu);
+    EXPECT_TRUE(menu.IsVisible(eMenuScreen_FinalWin));
+    EXPECT_FALSE(menu.IsVisible(eMenuScreen_WorldMap));
+    EXPECT_EQ(world.Profile().finalSeen[0], 1);
+}
+
+// The menu's tracks: its own from the start-up on and whenever play comes back from the map or the
+// ending, the map's on the map and the ending's with the final win.
+TEST_F(MenuFlow, EachScreenSwitchesToItsMusic)
+{
+    // A player with a device, so that it opens what it is asked to play; the world's is silent.
+    cMusicPlayer audible(cAudioDevice::OpenCapturing());
+    const std::unique_ptr<cMusicPlayer, void (*)(cMusicPlayer*)> silent(
+        std::exchange(g_MusicPlayer, &audible), [](cMusicPlayer* player) { g_MusicPlayer = player; });
+    const auto track = [](const char* name) { return ReadFileBytes(std::string("sound/music/") + name); };
+
+    menu.splashState = eSplashState_NotYet;
+    menu.Update();
+    EXPECT_EQ(cMusicPlayerProbe::Track(audible), track("menu.ogg")) << "start-up";
+    OnMainContinue(nullptr);
+    EXPECT_EQ(cMusicPlayerProbe::Track(audible), track("terkep.ogg")) << "continue";
+    OnMapBack(nullptr);
+    EXPECT_EQ(cMusicPlayerProbe::Track(audible), track("menu.ogg")) << "back from the map";
+    menu.ShowFinalWin();
+    EXPECT_EQ(cMusicPlayerProbe::Track(audible), track("finalwin.ogg")) << "final win";
+    OnFinalScreenOk(nullptr);
+    EXPECT_EQ(cMusicPlayerProbe::Track(audible), track("menu.ogg")) << "back from the ending";
 }
 
 // Messages waiting now; a quit among them is the answer's.
@@ -293,10 +380,14 @@ TEST_F(MenuFlow, NoToTheExitQuestionGoesBackToExitAndYesFadesOutForTwoSecondsAnd
     EXPECT_GE(seconds, 2.0);
     EXPECT_LT(seconds, 2.5);
     EXPECT_FLOAT_EQ(g_MusicPlayer->GetVolume(), 0.0f);
-    // The last frame of the fade is black all over.
+    // The last frame of the fade is black all over, and so is the one the main loop still draws
+    // before it ends.
     const sGpuPixels last = world.Renderer().Device().ReadBackBuffer();
     EXPECT_EQ(last.At(700, 300), 0xFF000000u);
     EXPECT_EQ(last.At(10, 10), 0xFF000000u);
+    const sGpuPixels after = world.Renderer().DrawFrame([&] { menu.Draw(); });
+    for (const auto [x, y] : {std::pair{700u, 300u}, std::pair{10u, 10u}, std::pair{770u, 360u}})
+        EXPECT_EQ(after.At(x, y), 0xFF000000u) << x << ", " << y;
     ASSERT_TRUE(QuitWaiting(&code));
     EXPECT_EQ(code, 0);
 }

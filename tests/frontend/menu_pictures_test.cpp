@@ -1,8 +1,8 @@
 // The main menu, the options and the world map as the player sees them, drawn headless over the
 // run folder's pictures and fonts. Each frame is written into the build folder as a PNG
 // (build/pictures/menu_*.png) to be looked at; the difficulty screen, its chooser, the exit question
-// and the story panel are drawn too, and the map half-way through a capture, the two halls of fame,
-// the splash, and the ending's text and credits.
+// and the story panel are drawn too, and the map half-way through a capture, the achievements with
+// some medals earned, the two halls of fame, the splash, and the ending's text and credits.
 #include "framework/language.h"
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
@@ -85,6 +85,31 @@ TEST_F(MenuPictures, Options)
     EXPECT_GT(CountRed(frame, 835, 412, 51, 48), 30);
 }
 
+TEST_F(MenuPictures, AchievementsShowTheUnlockedIconsOnTheirMedallions)
+{
+    // Every other achievement unlocked, one in progress (its icon stays hidden).
+    for (int i = 0; i < 12; i += 2)
+        world.Profile().achievements[i] = 255;
+    world.Profile().achievements[3] = 40;
+    menu.ShowAchievements();
+    const sGpuPixels unlocked = Frame("achievements");
+    std::memset(world.Profile().achievements, 0, sizeof world.Profile().achievements);
+    menu.ShowAchievements();
+    const sGpuPixels locked = world.Renderer().DrawFrame([&] { menu.Draw(); });
+    for (int i = 0; i < 12; ++i)
+    {
+        const int x = 161 + 414 * (i / 6), y = 254 + 74 * (i % 6);
+        int changed = 0;
+        for (int py = y - 24; py < y + 24; ++py)
+            for (int px = x - 24; px < x + 24; ++px)
+                changed += unlocked.At(uint32_t(px), uint32_t(py)) != locked.At(uint32_t(px), uint32_t(py));
+        if (i % 2 == 0)
+            EXPECT_GT(changed, 1000) << "icon " << i;
+        else
+            EXPECT_EQ(changed, 0) << "icon " << i;
+    }
+}
+
 TEST_F(MenuPictures, WorldMapWithSomeRegionsCaptured)
 {
     sProfile& profile = world.Profile();
@@ -144,6 +169,15 @@ TEST_F(MenuPictures, DifficultyChooserExitQuestionAndStory)
     menu.ShowMainMenu();
     menu.Box(eMenuBox_Exit).flags = 0;
     EXPECT_GT(CountRed(Frame("exit"), 342, 323, 340, 95), 200);
+    // The longest question runs nearly the width of the box's text band, the hint wraps in it.
+    menu.Box(eMenuBox_Exit).flags = kWindowHidden;
+    menu.Box(eMenuBox_Tutorial).flags = 0;
+    EXPECT_GT(CountRed(Frame("tutorial_question"), 342, 323, 340, 95), 200);
+    menu.Box(eMenuBox_Tutorial).flags = kWindowHidden;
+    menu.ShowDifficultyScreen();
+    menu.Box(eMenuBox_DifficultyHint).flags = 0;
+    EXPECT_GT(CountRed(Frame("difficulty_hint"), 342, 323, 340, 95), 200);
+    menu.Box(eMenuBox_DifficultyHint).flags = kWindowHidden;
     menu.ShowMap(kNoRegion);
     menu.Screen(eMenuScreen_Story).flags = 0;
     menu.story = L"Long ago the twelve regions of Dorvek lay green and bright under their banners. Then the "
@@ -204,6 +238,26 @@ TEST_F(MenuPictures, HighScoresWithTheirRowsAndEmptyOnes)
         EXPECT_GT(CountRed(frame, 842, y, 63, 19), 5) << "row " << i;
         // Nothing runs out of the table on the left.
         EXPECT_EQ(CountRed(frame, 620, y, 14, 19), 0) << "row " << i;
+    }
+}
+
+TEST_F(MenuPictures, AchievementsShowTheMedalsEarnedOnTheirCircles)
+{
+    menu.ShowAchievements();
+    const sGpuPixels none = world.Renderer().DrawFrame([&] { menu.Draw(); });
+    for (int i : {0, 7, 11})
+        world.Profile().achievements[i] = 255;
+    menu.ShowAchievements();
+    const sGpuPixels earned = Frame("achievements");
+    // Each medal covers its circle, left of its name: column i / 6 at x 161 or 575, row i % 6.
+    for (int i = 0; i < 12; ++i)
+    {
+        const int x = 161 + 414 * (i / 6) - 32, y = 254 + 74 * (i % 6) - 32;
+        const sDifference medal = Difference(earned, none, y, y + 64);
+        const bool shown = medal.box.right >= x && medal.box.left < x + 64;
+        EXPECT_EQ(shown, i == 0 || i == 7 || i == 11) << "medal " << i;
+        if (shown)
+            EXPECT_GT(medal.box.left, x - 8) << "medal " << i;
     }
 }
 

@@ -250,6 +250,10 @@ TEST(MenuTexts, TitleAndNameInTheLanguagesOrder)
     // Ten characters at most, and a name without its terminator stops at its eleven bytes.
     std::memcpy(profile.name, "ABCDEFGHIJK", 11);
     EXPECT_EQ(TitleAndName(profile, 1), L"ABCDEFGHIJ Lady");
+    // A profile without a name: the title alone, with no space to either side.
+    profile.name[0] = '\0';
+    EXPECT_EQ(TitleAndName(profile, 0), L"Lady");
+    EXPECT_EQ(TitleAndName(profile, 1), L"Lady");
     g_Language = shipped;
 }
 

@@ -293,7 +293,9 @@ TEST_F(MenuSettings, ExitAsksOverTheMainMenuWithNoFocused)
             button->SetState(kButtonHovered);
         OnMainExit(button);
         if (button)
+        {
             EXPECT_EQ(button->GetState(), kButtonNormal);
+        }
         cWindowMessageBox& question = menu.Box(eMenuBox_Exit);
         EXPECT_FALSE(question.flags & kWindowHidden);
         EXPECT_TRUE(menu.IsVisible(eMenuScreen_MainMenu));

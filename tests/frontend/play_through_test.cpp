@@ -191,8 +191,7 @@ class PlayThrough : public ::testing::Test
     pid_t pid = -1;
 };
 
-// Waits for the story panel, which the new game opens over the map and which is still to come.
-TEST_F(PlayThrough, DISABLED_FromTheMenuThroughANewGameAndARegionToTheExit)
+TEST_F(PlayThrough, FromTheMenuThroughANewGameAndARegionToTheExit)
 {
     ASSERT_NO_FATAL_FAILURE(Start());
 

@@ -397,3 +397,19 @@ TEST(AchievementsWithoutPlatformTest, TheProfileKeepsTheStates)
     platform::SetStatsClient(nullptr);
     EXPECT_EQ(client.calls, std::vector<std::string>{"Start"});
 }
+
+// The game runs the rules where they belong: the stage end after the stage just won is recorded, so
+// it counts; the stage start forgets the eggs of the stage before.
+TEST_F(AchievementsTest, TheGameRunsTheStageEndRulesOnTheStageJustWonAndResetsTheEggsAtAStart)
+{
+    g_CurrentProfile->difficulty = eDifficulty_Impossible;
+    g_CurrentProfile->completedMask[eDifficulty_Impossible] = 0x7FF;
+    game().levelNumber = kRegionCount;
+    game().stageNumber = 1;
+    game().CompleteStage();
+    EXPECT_EQ(Unlocked(), std::set<int>{eAchievement_MissionImpossible});
+
+    byte(eAchievement_DragonCrisis) = 9;
+    ASSERT_TRUE(game().StartLevel(1, 1));
+    EXPECT_EQ(byte(eAchievement_DragonCrisis), 0);
+}

@@ -71,11 +71,18 @@ void PaintTab(cairo_t* cr, const sButtonCell& cell) {
 void PaintSeal(cairo_t* cr, const sButtonCell& cell) {
   double cx = cell.rect.w / 2.0 - 0.5, cy = cell.rect.h / 2.0 - 1.5, r = 24;
   sColour wax = cell.lit ? palette::kRedBright : palette::kRed;
-  if (cell.lit)
+  // The seals are the focus of the boxes and panels that the keyboard
+  // answers, so the lit one must tell at a glance: a gold ring round a
+  // warm glow, where the seal at rest has neither.
+  if (cell.lit) {
     PaintSoftMask(cr, [&](cairo_t* c) {
-      cairo_arc(c, cx, cy, r + 3, 0, 6.2832);
+      cairo_arc(c, cx, cy, r + 4, 0, 6.2832);
       cairo_fill(c);
-    }, palette::kPopupGold.WithAlpha(0.9), 5);
+    }, palette::kPopupGold, 3);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r + 2.5, 0, 6.2832);
+    StrokeGold(cr, 2.5);
+  }
   DrawWaxSeal(cr, cx, cy, r, wax, cell.look == eButtonLook::NoSeal ? "seal no" : "seal yes");
   sColour mark = cell.lit ? palette::kGoldLight : palette::kGold;
   if (cell.look == eButtonLook::NoSeal)

@@ -2,6 +2,7 @@
 // chooser and the bonus panel. The game uses its top-left 380 x 256; the rest
 // of the 512 x 256 canvas stays transparent.
 #include "tools/contentgen/canvas.h"
+#include "tools/contentgen/effects.h"
 #include "tools/contentgen/ornaments.h"
 #include "tools/ui/ui_pictures.h"
 
@@ -15,16 +16,25 @@ void PaintMessageBox(const std::string& path) {
   // The bonus panel shows the whole canvas: nothing may reach past x 380.
   cairo_rectangle(cr, 0, 0, 380, 256);
   cairo_clip(cr);
+  // The box word-wraps its text in x 20-360 (centre 190), so a line can be
+  // nearly 340 wide: the gold and the red rules stay outside that band, and
+  // the card is centred on it. The short shadow ends at the canvas's x 380.
+  const double x = 4, y = 3, w = 372, h = 242;
+  auto outline = [&](cairo_t* c) { RoundedRectPath(c, x, y, w, h, 12); };
+  DropShadow(cr, [&](cairo_t* c) {
+    outline(c);
+    cairo_fill(c);
+  }, 2, 2, 0.6);
   sCardStyle card;
   card.radius = 12;
-  // The card is centred on x 187, where the box centres its text (x 20-360)
-  // and buttons, the chooser its rows and the bonus panel its title and
-  // buttons; its shadow ends at x 380.
-  DrawParchmentCard(cr, 5, 3, 364, 242, "messageBox", card);
+  card.goldWidth = 4;
+  card.inkInset = 8;
+  card.shadow = false;
+  DrawParchmentCard(cr, x, y, w, h, "messageBox", card);
   // A header ornament above the text rectangle, which starts at y 67 and is
   // kept plain.
-  DrawInkRule(cr, 111, 263, 38, palette::kRed, 1.6);
-  DrawGem(cr, 187, 38, 6, palette::kGold);
+  DrawInkRule(cr, 114, 266, 38, palette::kRed, 1.6);
+  DrawGem(cr, 190, 38, 6, palette::kGold);
   canvas.Save(path);
 }
 

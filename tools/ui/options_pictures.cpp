@@ -7,6 +7,8 @@
 #include "tools/ui/ui_pictures.h"
 #include "tools/ui/ui_style.h"
 
+#include <algorithm>
+
 namespace ui {
 
 using namespace contentgen;
@@ -14,6 +16,8 @@ using namespace contentgen;
 namespace {
 
 // A carved wooden arrow in a 40 x 48 cell, pointing left (dir -1) or right.
+// Lit, it turns to gold with a red inlay, as a hovered word turns from ink
+// to gold: a glow alone does not show on parchment.
 void PaintArrow(cairo_t* cr, double dir, bool lit) {
   const double cx = 19.5, cy = 23.5;
   auto shape = [&](cairo_t* c) {
@@ -23,28 +27,45 @@ void PaintArrow(cairo_t* cr, double dir, bool lit) {
     cairo_line_to(c, cx - dir * 9, cy + 14);
     cairo_close_path(c);
   };
-  if (lit)
+  auto inlay = [&](cairo_t* c) {
+    cairo_save(c);
+    cairo_translate(c, cx, cy);
+    cairo_scale(c, 0.55, 0.55);
+    cairo_translate(c, -cx - dir * 1.5, -cy);
+    shape(c);
+    cairo_restore(c);
+  };
+  if (lit) {
     PaintSoftMask(cr, [&](cairo_t* c) {
       shape(c);
       cairo_set_line_width(c, 6);
       cairo_stroke_preserve(c);
       cairo_fill(c);
-    }, palette::kPopupGold.WithAlpha(0.9), 4);
-  else
-    DropShadow(cr, [&](cairo_t* c) {
-      shape(c);
-      cairo_fill(c);
-    }, 2.5, 2, 0.5);
+    }, palette::kPopupGold, 3);
+    shape(cr);
+    cairo_pattern_t* gold = cairo_pattern_create_linear(0, cy - 14, 0, cy + 14);
+    cairo_pattern_add_color_stop_rgb(gold, 0, palette::kGoldLight.r, palette::kGoldLight.g, palette::kGoldLight.b);
+    cairo_pattern_add_color_stop_rgb(gold, 1, palette::kGold.r, palette::kGold.g, palette::kGold.b);
+    cairo_set_source(cr, gold);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(gold);
+    SetSource(cr, palette::kInk);
+    cairo_set_line_width(cr, 1.4);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    inlay(cr);
+    SetSource(cr, palette::kRed);
+    cairo_fill(cr);
+    return;
+  }
+  DropShadow(cr, [&](cairo_t* c) {
+    shape(c);
+    cairo_fill(c);
+  }, 2.5, 2, 0.5);
   shape(cr);
-  FillCarvedWood(cr, lit ? "arrow lit" : "arrow", 2.5);
-  shape(cr);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, 0.55, 0.55);
-  cairo_translate(cr, -cx - dir * 1.5, -cy);
-  shape(cr);
-  cairo_restore(cr);
-  StrokeGold(cr, lit ? 2.4 : 1.8);
+  FillCarvedWood(cr, "arrow", 2.5);
+  inlay(cr);
+  StrokeGold(cr, 1.8);
 }
 
 void PaintCheckBox(cairo_t* cr, bool checked) {
@@ -120,18 +141,28 @@ void PaintProfileField(const std::string& path, int look) {
   canvas.Save(path);
 }
 
-// A soft gold-white glow plaque of w x h in a canvas, for hovered text rows.
+// The hovered look of a caption row (bonus levels, difficulty chooser): a
+// gold wash behind the red caption, soft at its ends, between two thin gold
+// rules. A pale glow alone vanishes on the parchment these rows lie on.
 void PaintGlowPlaque(const std::string& path, int canvasW, int canvasH, double w, double h) {
   cCanvas canvas(canvasW, canvasH);
   cairo_t* cr = canvas.Cr();
+  const double cy = h / 2, half = std::min(12.0, h / 2 - 2), inset = 10;
   PaintSoftMask(cr, [&](cairo_t* c) {
-    RoundedRectPath(c, h * 0.3, h * 0.28, w - h * 0.6, h * 0.44, h * 0.2);
+    RoundedRectPath(c, inset, cy - half + 2, w - 2 * inset, 2 * half - 4, half - 2);
     cairo_fill(c);
-  }, palette::kPopupGold.WithAlpha(0.85), h * 0.32);
-  PaintSoftMask(cr, [&](cairo_t* c) {
-    RoundedRectPath(c, h * 0.6, h * 0.4, w - h * 1.2, h * 0.2, h * 0.1);
-    cairo_fill(c);
-  }, sColour{1, 1, 0.95, 0.7}, h * 0.2);
+  }, palette::kGold.WithAlpha(0.6), 3);
+  for (double ry : {cy - half + 0.5, cy + half - 0.5}) {
+    cairo_pattern_t* rule = cairo_pattern_create_linear(inset, 0, w - inset, 0);
+    cairo_pattern_add_color_stop_rgba(rule, 0, palette::kGold.r, palette::kGold.g, palette::kGold.b, 0);
+    cairo_pattern_add_color_stop_rgba(rule, 0.2, palette::kGold.r, palette::kGold.g, palette::kGold.b, 1);
+    cairo_pattern_add_color_stop_rgba(rule, 0.8, palette::kGold.r, palette::kGold.g, palette::kGold.b, 1);
+    cairo_pattern_add_color_stop_rgba(rule, 1, palette::kGold.r, palette::kGold.g, palette::kGold.b, 0);
+    cairo_rectangle(cr, inset, ry - 0.75, w - 2 * inset, 1.5);
+    cairo_set_source(cr, rule);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rule);
+  }
   // Keep the 1-pixel margin clear so the quad's edge never shows.
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);

@@ -108,17 +108,29 @@ void PaintOlvarenLogo(const std::string& path) {
   SetSource(cr, palette::kInk);
   cairo_set_line_width(cr, kOutline);
   cairo_stroke(cr);
-  // The barbs and the shaft.
+  // The barbs leave the shaft towards the vane's outer edge and stay on the
+  // vane: they start on the shaft's own curve and are clipped to the feather.
+  const double shaft[4][2] = {{cx - 50, cy + 70}, {cx - 30, cy + 10}, {cx, cy - 30}, {cx + 50, cy - 60}};
+  auto onShaft = [&](double t, int axis) {
+    const double u = 1 - t;
+    return u * u * u * shaft[0][axis] + 3 * u * u * t * shaft[1][axis] + 3 * u * t * t * shaft[2][axis] +
+           t * t * t * shaft[3][axis];
+  };
+  cairo_save(cr);
+  feather(cr);
+  cairo_clip(cr);
+  SetSource(cr, palette::kGoldDark.WithAlpha(0.8));
   cairo_set_line_width(cr, 1.2);
-  for (int i = 1; i < 9; ++i) {
-    double t = i / 9.0;
-    double sx = cx - 44 + (96 * t), sy = cy + 58 - 120 * t + 40 * t * t;
+  for (int i = 2; i < 10; ++i) {
+    const double t = i / 11.0;
+    const double sx = onShaft(t, 0), sy = onShaft(t, 1);
     cairo_move_to(cr, sx, sy);
-    cairo_line_to(cr, sx - 16 + 6 * t, sy - 10 - 4 * t);
+    cairo_line_to(cr, sx - 22 + 8 * t, sy - 30);
   }
   cairo_stroke(cr);
-  cairo_move_to(cr, cx - 50, cy + 70);
-  cairo_curve_to(cr, cx - 30, cy + 10, cx, cy - 30, cx + 50, cy - 60);
+  cairo_restore(cr);
+  cairo_move_to(cr, shaft[0][0], shaft[0][1]);
+  cairo_curve_to(cr, shaft[1][0], shaft[1][1], shaft[2][0], shaft[2][1], shaft[3][0], shaft[3][1]);
   SetSource(cr, palette::kGoldDark);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
