@@ -2,8 +2,14 @@
 // with their triggers, a trooper) with the boss added, 20 popups, sparkles over a large capture, power-ups,
 // a marker line of 500 points and a wall of 500 points. Measured: cGame::Update and the CPU side of
 // cGame::Draw (the submission of the frame; the frame start and the present, where the rasteriser is
-// waited for, are outside the measured time), in the main thread's processor time. Goal: both
-// together under 1 ms. The counters give the two apart.
+// waited for, are outside the measured time), in the main thread's processor time, after a second of
+// frames to warm up (the glyphs and the shaders made on first use). Goal: both together under 1 ms.
+// The counters give the two apart, and count the entities of each kind (a kind missing fails the run).
+//
+// Mesa's software driver does the front half of the rasteriser (vertex processing, triangle setup and
+// binning into tiles) in the thread that draws, so its figure counts that too. Run with
+// GALLIUM_NOOP=1 to leave the driver's work out: Mesa's GL front end still takes every call, the
+// driver below it draws nothing.
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
 #include "game/kevrod.h"
@@ -12,11 +18,14 @@
 #include "support/frame_driver.h"
 #include "support/game_world.h"
 
+#include "platform/system.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 namespace
 {
@@ -24,6 +33,7 @@ namespace
 constexpr int kWallPoints = 500;
 constexpr int kLinePoints = 500;
 constexpr int kPopups = 20;
+constexpr int kWarmUpFrames = 60;
 
 // The main thread's own processor time: on a shared machine the wall clock would also count the
 // time other programs held its processor.
@@ -122,8 +132,67 @@ void PowerUps(cGame& game)
     }
 }
 
+// The entities of each kind, as counters; false (the run skipped) when a kind is missing.
+bool CountKinds(const cGame& game, benchmark::State& state)
+{
+    const struct
+    {
+        eObjectKind kind;
+        const char* name;
+    } kinds[] = {{eObjectKind_GreenDragon, "green"},   {eObjectKind_BoneDragon, "bone"},
+                 {eObjectKind_BlackDragon, "black"},   {eObjectKind_Tower, "towers"},
+                 {eObjectKind_Trooper, "troopers"},    {eObjectKind_Catapult, "catapults"},
+                 {eObjectKind_CatapultTrigger, "triggers"}, {eObjectKind_Boss, "boss"}};
+    for (const auto& k : kinds)
+    {
+        // The triggers are level objects of their catapults; the boss is no level object.
+        int count = 0;
+        if (k.kind == eObjectKind_CatapultTrigger)
+            for (const auto& object : game.levelDesc->objects)
+                count += object->kind == k.kind;
+        else
+            for (const auto& entity : game.entities)
+                count += entity->sprite && entity->sprite->kind == k.kind;
+        state.counters[k.name] = count;
+        if (count == 0)
+        {
+            state.SkipWithError((std::string("no entity of the kind: ") + k.name).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// One frame: the time of Update and of Draw's submission, in seconds of the main thread's processor.
+bool BusyFrame(cGame& game, cFrameDriver& driver, cRenderer& renderer, double& update, double& draw)
+{
+    driver.Advance(1.0f / 60);
+    if (renderer.BeginFrame() != eGpuResult::Ok)
+        return false;
+    const double start = ThreadSeconds();
+    game.Update();
+    const double updated = ThreadSeconds();
+    game.Draw();
+    const double drawn = ThreadSeconds();
+    renderer.EndFrame();
+    update = updated - start;
+    draw = drawn - updated;
+    // The stage stays busy: a hit's death is called off, the popups and the line stay.
+    if (game.deathExplosion->IsPlaying())
+    {
+        game.deathExplosion->Stop();
+        game.player->lives = 3;
+    }
+    game.modal = 0;
+    return true;
+}
+
 void BusyStageFrame(benchmark::State& state)
 {
+    // The program makes its renderer, and the driver's threads with it, before the timer pins the main
+    // thread to one processor. A world made after an earlier one would start its driver's threads on
+    // that one processor too; free again, each world starts as the program does.
+    platform::UnpinThread();
     cGameWorld world;
     if (!world.IsReady())
     {
@@ -148,34 +217,28 @@ void BusyStageFrame(benchmark::State& state)
     game.powerUpSpawnTime = 1e9f;
     game.stageStartGlow = 2.2f; // past the start glow, as for most of a stage
 
+    if (!CountKinds(game, state))
+        return;
+
     cRenderer& renderer = *world.Renderer();
+    double update = 0, draw = 0;
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
+        if (!BusyFrame(game, driver, renderer, update, draw))
+        {
+            state.SkipWithError("the frame did not start");
+            return;
+        }
     double updateSeconds = 0, drawSeconds = 0;
     for (auto _ : state)
     {
-        driver.Advance(1.0f / 60);
-        if (renderer.BeginFrame() != eGpuResult::Ok)
+        if (!BusyFrame(game, driver, renderer, update, draw))
         {
             state.SkipWithError("the frame did not start");
             break;
         }
-        const double start = ThreadSeconds();
-        game.Update();
-        const double updated = ThreadSeconds();
-        game.Draw();
-        const double drawn = ThreadSeconds();
-        renderer.EndFrame();
-        const double update = updated - start;
-        const double draw = drawn - updated;
         state.SetIterationTime(update + draw);
         updateSeconds += update;
         drawSeconds += draw;
-        // The stage stays busy: a hit's death is called off, the popups and the line stay.
-        if (game.deathExplosion->IsPlaying())
-        {
-            game.deathExplosion->Stop();
-            game.player->lives = 3;
-        }
-        game.modal = 0;
     }
     const double frames = double(state.iterations());
     state.counters["update_us"] = updateSeconds / frames * 1e6;

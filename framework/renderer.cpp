@@ -422,16 +422,28 @@ void cRenderer::DrawQuad(const cGpuVertexBuffer& quad, const cGpuTexture* textur
 void cRenderer::DrawSheetFrame(cGpuSpriteBatch& batch, const cGpuTexture& texture, const sRect& source,
                                const sMatrix& world, uint32_t colour)
 {
-    if (batch.Begin() != eGpuResult::Ok)
+    if (!BeginSheetFrames(batch))
         return;
-    sVector3 centre{float((source.right - source.left) / 2), float((source.bottom - source.top) / 2), 0};
+    QueueSheetFrame(batch, texture, source, world, colour);
+    batch.End();
+}
+
+bool cRenderer::BeginSheetFrames(cGpuSpriteBatch& batch)
+{
+    if (batch.Begin() != eGpuResult::Ok)
+        return false;
+    // Below scale 1 the cells are projected in design units like everything else.
     if (m_Scale < 1)
-    {
-        // Projected in design units like everything else; the centre's depth puts the cell at 1.
         SetupProjection();
-        centre.z = -1;
-    }
+    return true;
+}
+
+void cRenderer::QueueSheetFrame(cGpuSpriteBatch& batch, const cGpuTexture& texture, const sRect& source,
+                                const sMatrix& world, uint32_t colour)
+{
+    // In design units the centre's depth puts the cell at 1.
+    const sVector3 centre{float((source.right - source.left) / 2), float((source.bottom - source.top) / 2),
+                          m_Scale < 1 ? -1.0f : 0.0f};
     batch.SetTransform(world);
     batch.Draw(texture, &source, &centre, nullptr, colour);
-    batch.End();
 }

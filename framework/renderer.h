@@ -125,9 +125,18 @@ public:
     // Draws a sprite as a plain quad or as a cell of its sheet, with the helpers above. Defined beside
     // cSprite (framework/sprite.cpp), which knows the sprite's fields.
     void DrawSprite(const cSprite& sprite);
+    // Sprites in their order, each as DrawSprite draws it, with the cells of consecutive sheet sprites
+    // gathered in one pass of the first one's batch, so sheets sharing a picture (the sparkles) go
+    // to the device in one draw instead of one each.
+    void DrawSprites(const cSprite* const* sprites, size_t count);
 
 private:
     cRenderer() = default;
+    // A sheet cell pass: Begin, then the projection the cells are drawn in.
+    bool BeginSheetFrames(cGpuSpriteBatch& batch);
+    // One cell into a begun pass, centred on the cell's middle.
+    void QueueSheetFrame(cGpuSpriteBatch& batch, const cGpuTexture& texture, const sRect& source,
+                         const sMatrix& world, uint32_t colour);
     // Resets the device; false when it refuses (the caller decides what that means).
     bool TryReset();
     void EnterWindow();

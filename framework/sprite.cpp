@@ -152,23 +152,70 @@ void cSprite::SetSourceOffset(float x, float y)
     }
 }
 
+namespace
+{
+
+bool IsDrawn(const cSprite& sprite)
+{
+    return (sprite.flags & SPRITE_MADE) && !(sprite.flags & SPRITE_HIDDEN);
+}
+
+// A sheet made before its texture was given has nothing to draw yet.
+bool IsDrawnSheet(const cSprite& sprite)
+{
+    return IsDrawn(sprite) && (sprite.flags & SPRITE_SHEET) && sprite.batch && sprite.texture;
+}
+
+sMatrix WorldOf(const cSprite& sprite)
+{
+    return SpriteWorldMatrix(sprite.scaleX, sprite.scaleY, sprite.rotation, sprite.position.x, sprite.position.y);
+}
+
+sRect CellOf(const cSprite& sprite)
+{
+    return SheetFrameRect(sprite.frame, sprite.columns, sprite.rows, sprite.frameWidth, sprite.frameHeight,
+                          sprite.sourceX, sprite.sourceY);
+}
+
+} // namespace
+
 void cRenderer::DrawSprite(const cSprite& sprite)
 {
-    if (!(sprite.flags & SPRITE_MADE) || (sprite.flags & SPRITE_HIDDEN))
+    if (!IsDrawn(sprite))
         return;
-    const sMatrix world =
-        SpriteWorldMatrix(sprite.scaleX, sprite.scaleY, sprite.rotation, sprite.position.x, sprite.position.y);
     if (sprite.flags & SPRITE_SHEET)
     {
-        // A sheet made before its texture was given has nothing to draw yet.
-        if (!sprite.batch || !sprite.texture)
-            return;
-        const sRect source = SheetFrameRect(sprite.frame, sprite.columns, sprite.rows, sprite.frameWidth,
-                                            sprite.frameHeight, sprite.sourceX, sprite.sourceY);
-        DrawSheetFrame(*sprite.batch, *sprite.texture, source, world, sprite.colour);
+        if (IsDrawnSheet(sprite))
+            DrawSheetFrame(*sprite.batch, *sprite.texture, CellOf(sprite), WorldOf(sprite), sprite.colour);
     }
     else if (sprite.quad)
     {
-        DrawQuad(*sprite.quad, sprite.texture, world, sprite.colour);
+        DrawQuad(*sprite.quad, sprite.texture, WorldOf(sprite), sprite.colour);
     }
+}
+
+void cRenderer::DrawSprites(const cSprite* const* sprites, size_t count)
+{
+    cGpuSpriteBatch* pass = nullptr;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const cSprite& sprite = *sprites[i];
+        if (!IsDrawn(sprite))
+            continue;
+        if (!IsDrawnSheet(sprite))
+        {
+            // Whatever is not a sheet cell is drawn in its place between the passes.
+            if (pass)
+                pass->End();
+            pass = nullptr;
+            DrawSprite(sprite);
+            continue;
+        }
+        if (!pass && BeginSheetFrames(*sprite.batch))
+            pass = sprite.batch.get();
+        if (pass)
+            QueueSheetFrame(*pass, *sprite.texture, CellOf(sprite), WorldOf(sprite), sprite.colour);
+    }
+    if (pass)
+        pass->End();
 }

@@ -17,6 +17,7 @@
 #include "game/object_kind.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -302,9 +303,14 @@ void cGame::Draw()
 
 void cGame::DrawParticles()
 {
+    // All in one pass: the sparkles share their picture, and a hundred of them drawn one by one
+    // would cost the frame a device draw each.
+    std::array<const cSprite*, kSparkleCount> playing;
+    size_t count = 0;
     for (const auto& sparkle : sparkles)
         if (sparkle->IsPlaying())
-            g_Renderer->DrawSprite(*sparkle);
+            playing[count++] = sparkle.get();
+    g_Renderer->DrawSprites(playing.data(), count);
 }
 
 void cGame::DrawProjectile(const sProjectile& projectile, cGpuTexture* texture)

@@ -318,3 +318,44 @@ TEST_F(SpriteTest, DrawsPlainAndSheetAndSurvivesTheResetSequence)
     g_FontManager = nullptr;
     g_TextureManager = nullptr;
 }
+
+TEST_F(SpriteTest, DrawingSpritesTogetherGivesTheFrameOfDrawingThemOneByOne)
+{
+    // Overlapping translucent sheet cells (each later one over the earlier), a plain sprite between
+    // them that must stay in its place in the order, a hidden sheet, and a scaled and turned cell.
+    auto red = MakeTexture(renderer.Device(), 64, 32, [](uint32_t, uint32_t) { return 0xFFFF0000; });
+    cSprite plain;
+    plain.texture = red.get();
+    plain.position = {420, 300};
+    plain.SetColour(1, 1, 1, 0.5f);
+    plain.CreateDeviceObjects();
+    std::vector<std::unique_ptr<cSprite>> sheets;
+    for (int i = 0; i < 6; ++i)
+    {
+        auto sheet = Sheet(4, 2, 25);
+        sheet->frameWidth = sheet->frameHeight = 32;
+        sheet->frame = uint32_t(i);
+        sheet->position = {400 + float(i) * 12, 300 + float(i % 2) * 10};
+        sheet->SetColour(1, 1, 1, 0.6f);
+        sheets.push_back(std::move(sheet));
+    }
+    sheets[2]->flags |= SPRITE_HIDDEN;
+    sheets[5]->scaleX = 1.5f;
+    sheets[5]->rotation = 30;
+    std::vector<const cSprite*> order;
+    for (size_t i = 0; i < sheets.size(); ++i)
+    {
+        order.push_back(sheets[i].get());
+        if (i == 3)
+            order.push_back(&plain);
+    }
+
+    const sGpuPixels oneByOne = renderer.DrawFrame([&] {
+        for (const cSprite* sprite : order)
+            renderer->DrawSprite(*sprite);
+    });
+    const sGpuPixels together = renderer.DrawFrame([&] { renderer->DrawSprites(order.data(), order.size()); });
+    EXPECT_NE(oneByOne.At(400, 300), 0xFF000000u) << "the first cell is drawn";
+    EXPECT_NE(oneByOne.At(420, 300), together.At(400, 300)) << "the plain sprite blends over the cells";
+    EXPECT_EQ(together.pixels, oneByOne.pixels);
+}

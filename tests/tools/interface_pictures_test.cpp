@@ -51,13 +51,15 @@ void ExpectCellsFilledWithinMargins(const std::string& picture, const std::vecto
 
 }  // namespace
 
-TEST(InterfacePictures, HudIsClearExactlyOverTheField) {
+TEST(InterfacePictures, HudIsClearExactlyOverTheFieldAndABandRoundIt) {
+  // The field x 41-980, y 35-624 and 8 pixels round it: the marker and the troopers (16 x 16,
+  // centred on the outer wall) show whole.
   sImage hud = Load("hud");
   ASSERT_EQ(hud.width, 1024u);
   int wrong = 0, firstX = -1, firstY = -1;
   for (int y = 0; y < 768; ++y)
     for (int x = 0; x < 1024; ++x) {
-      bool field = x >= 41 && x <= 980 && y >= 35 && y <= 624;
+      bool field = x >= 33 && x <= 988 && y >= 27 && y <= 632;
       if (Alpha(hud, x, y) != (field ? 0 : 255) && wrong++ == 0) {
         firstX = x;
         firstY = y;
@@ -84,6 +86,17 @@ TEST(InterfacePictures, HudReadoutsLieOnTheirDarkPlaques) {
       }
     EXPECT_EQ(bright, 0) << r.name;
   }
+}
+
+TEST(InterfacePictures, ScoreFlashLeavesTheScoreReadable) {
+  // stamp_light is drawn at full strength over the score plaque, centred on (519,709): where the
+  // score's glyphs land it may only tint, or the cream digits vanish in the flash.
+  sImage light = Load("stamp_light");
+  ASSERT_EQ(light.width, 256u);
+  int strong = 0;
+  for (int y = 698 - 677; y < 718 - 677; ++y)
+    for (int x = 470 - 391; x < 570 - 391; ++x) strong += Alpha(light, x, y) > 110;
+  EXPECT_EQ(strong, 0);
 }
 
 TEST(InterfacePictures, FullScreenPicturesAreOpaque) {
@@ -116,6 +129,13 @@ TEST(InterfacePictures, PanelsAreClearOutsideWhatTheGameShows) {
         if ((x >= panel.w || y >= panel.h) && Alpha(image, x, y) != 0) ++outside;
     EXPECT_EQ(outside, 0) << panel.name;
   }
+  // The control choice shows 800 columns, its hover cells start at 878: the scroll (rollers,
+  // knobs and shadow) must end before the panel does, or the screen cuts it off.
+  sImage control = Load("control");
+  int beyond = 0;
+  for (int y = 0; y < int(control.height); ++y)
+    for (int x = 796; x < 878 && x < int(control.width); ++x) beyond += Alpha(control, x, y) != 0;
+  EXPECT_EQ(beyond, 0) << "control";
 }
 
 TEST(InterfacePictures, ButtonCellsAreFilledWithinTheirMargins) {

@@ -72,3 +72,15 @@ TEST(SpritePictures, PicturesSharingAQuadHaveOneSize) {
     }
   }
 }
+
+TEST(SpritePictures, BeaconAndTowerDifferInOutline) {
+  // The beacon is the player's friend and the tower the foe; at 32 pixels only the outline tells
+  // them apart: the tower is round (its corners clear), the beacon square (its corners filled).
+  const sImage tower = testsupport::LoadRunTexture("tower.tga"), beacon = testsupport::LoadRunTexture("tower2.tga");
+  ASSERT_EQ(tower.width, 32u);
+  ASSERT_EQ(beacon.width, 32u);
+  for (const auto& [x, y] : {std::pair{5, 5}, std::pair{26, 5}, std::pair{5, 26}, std::pair{26, 26}}) {
+    EXPECT_LT(Alpha(tower, x, y), 200) << "tower corner " << x << "," << y;
+    EXPECT_EQ(Alpha(beacon, x, y), 255) << "beacon corner " << x << "," << y;
+  }
+}

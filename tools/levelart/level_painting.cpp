@@ -90,6 +90,16 @@ void SetTargetAlpha(contentgen::cPicture& picture, const sLevelSource& source) {
     }
 }
 
+// Beyond the field the land is never taken: the band of it the HUD shows round the outer wall
+// wears the companion's shadow, so it reads as the field's uncaptured land and not as a strip
+// already won.
+void ShadeOutsideField(contentgen::cPicture& picture, const contentgen::cPicture& companion) {
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (!(x >= kFieldLeft && x < kFieldRight && y >= kFieldTop && y < kFieldBottom))
+        picture.At(x, y) = companion.At(x, y);
+}
+
 }  // namespace
 
 sLevelPictures PaintLevel(const sLevelSource& source) {
@@ -109,6 +119,7 @@ sLevelPictures PaintLevel(const sLevelSource& source) {
   contentgen::cPicture picture = contentgen::PictureFromSurface(surface);
   cairo_surface_destroy(surface);
   contentgen::cPicture companion = MakeCompanion(picture, scene.SeedFor(40));
+  ShadeOutsideField(picture, companion);
   SetTargetAlpha(picture, source);
   return {std::move(picture), std::move(companion)};
 }

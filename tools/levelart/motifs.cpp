@@ -165,8 +165,10 @@ void Fields(sTargetPaint& t) {
   bool quarry = t.theme == "plateau", peat = t.theme == "marsh";
   std::vector<sColour> crops;
   if (charred)
-    crops = {p.groundDark.Mix(p.roof, 0.45), p.path.Mix(p.groundDark, 0.45), p.roof.Mix(p.accent, 0.2),
-             p.groundMid.Mix(p.roof, 0.4)};
+    // Burnt stubble in warm ash tones, well above the dark cinder ground and its slate shadow, so
+    // the fields read as targets before the start glow and after it.
+    crops = {p.path.Mix(p.accent, 0.25), p.wall.Mix(p.roof, 0.3), p.roof.Mix(p.accent, 0.4),
+             p.groundLight.Mix(p.accent, 0.2)};
   else if (quarry)
     crops = {p.rock.Mix(p.wall, 0.3), p.rock.Mix(kWhite, 0.15), p.path.Mix(p.rock, 0.5), p.rock};
   else if (peat)
@@ -478,9 +480,11 @@ void Ring(sTargetPaint& t) {
   bool fort = t.theme == "hills" || t.theme == "plateau";
   sBox b = TargetBounds(t.target);
   double cx = b.CentreX(), cy = b.CentreY(), r = std::min(b.Width(), b.Height()) / 2;
-  sColour apron = fiery ? p.rockDark.Mix(p.rock, 0.4)
+  // A fiery shrine's apron is warm, beaten earth: on the cinder ground a dark one would not read as
+  // land to take.
+  sColour apron = fiery ? p.roof.Mix(p.accent, 0.35)
                         : fort ? p.groundLight.Mix(p.accent, 0.25) : p.groundLight.Mix(p.wall, 0.25);
-  FillTarget(t, apron, 0.45);
+  FillTarget(t, apron, fiery ? 0.6 : 0.45);
   ClipTarget(t);
   // Trodden lighter towards the middle, with a worn track round the ring.
   cairo_pattern_t* worn = cairo_pattern_create_radial(cx - r * 0.15, cy - r * 0.15, 0, cx, cy, r);

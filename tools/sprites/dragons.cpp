@@ -411,7 +411,7 @@ void PaintDragonGreen(const std::string& path) {
 }
 
 void PaintDragonBone(const std::string& path) {
-  sSkin skin{sColour::Hex(0xD9D2BC), sColour::Hex(0xB8B09A), sColour::Hex(0x9FB4C8, 0.55), sColour::Hex(0xE8E2CC),
+  sSkin skin{sColour::Hex(0xD9D2BC), sColour::Hex(0xB8B09A), sColour::Hex(0x8CB4D8, 0.8), sColour::Hex(0xE8E2CC),
              sColour::Hex(0xE8E2CC), sColour::Hex(0x5FD0FF)};
   skin.skeleton = true;
   PaintDragonSheet(path, skin, 64, kDragonScale);

@@ -13,7 +13,20 @@ void PaintPlayer(const std::string& path) {
   SaveSheet(path, 128, 16, 5, 5, 16, 16, [](cairo_t* cr, int frame) {
     double phase = 2 * kPi * frame / 5;
     double flicker = std::sin(phase), wave = std::cos(phase);
-    Glow(cr, 0, 0, 7, sColour::Hex(0x8FE6FF, 0.75 + 0.15 * flicker));
+    // The player must find the marker at a glance on any ground: a soft dark rim lifts it off
+    // snow and sand, and a strong cyan glow fills the cell on dark land.
+    Halo(cr, [](cairo_t* m) {
+      cairo_arc(m, 0, 0, 5.6, 0, 2 * kPi);
+      cairo_fill(m);
+    }, 1.2, 0.55);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 2.5, 0, 0, 7);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 0.56, 0.9, 1, 0.95 + 0.05 * flicker);
+    cairo_pattern_add_color_stop_rgba(glow, 0.55, 0.45, 0.85, 1, 0.7 + 0.1 * flicker);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.45, 0.85, 1, 0);
+    cairo_arc(cr, 0, 0, 7, 0, 2 * kPi);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
     // The tail: a flame licking backwards, swaying from frame to frame.
     cairo_move_to(cr, -2.2, 1.5);
     cairo_curve_to(cr, -2.0, 4.0, -0.5 + wave * 1.2, 5.2, wave * 1.3, 6.8 + flicker * 0.5);

@@ -15,8 +15,17 @@ using namespace contentgen;
 
 void PaintBullet(const std::string& path) {
   SavePicture(path, 32, 32, [](cairo_t* cr) {
-    // A stone glowing with the heat of its throw.
-    Glow(cr, 0, 0, 12, sColour::Hex(0xFFB040, 0.95));
+    // A stone glowing with the heat of its throw: a hot red-orange halo
+    // strong right outside the stone, so a shot reads on any ground and never
+    // as the pale marker.
+    cairo_pattern_t* heat = cairo_pattern_create_radial(0, 0, 5, 0, 0, 13.5);
+    cairo_pattern_add_color_stop_rgba(heat, 0, 1, 0.55, 0.12, 1);
+    cairo_pattern_add_color_stop_rgba(heat, 0.45, 0.95, 0.3, 0.08, 0.6);
+    cairo_pattern_add_color_stop_rgba(heat, 1, 0.85, 0.15, 0.05, 0);
+    cairo_arc(cr, 0, 0, 13.5, 0, 2 * kPi);
+    cairo_set_source(cr, heat);
+    cairo_fill(cr);
+    cairo_pattern_destroy(heat);
     cRandom random("bullet stone");
     std::vector<sPoint> outline;
     for (int i = 0; i < 9; ++i) {
@@ -24,15 +33,15 @@ void PaintBullet(const std::string& path) {
       outline.push_back({r * std::cos(a), r * std::sin(a)});
     }
     SmoothClosedPath(cr, outline);
-    InkFill(cr, LitShade(0, 0, 6, sColour::Hex(0x8C7A66)), 1.0);
+    InkFill(cr, LitShade(0, 0, 6, sColour::Hex(0x6A5446)), 1.0);
     // Hot cracks.
     cairo_move_to(cr, -3, 1.5);
     cairo_line_to(cr, -0.5, 0.2);
     cairo_line_to(cr, 1.2, 2.4);
     cairo_move_to(cr, -0.5, 0.2);
     cairo_line_to(cr, 0.8, -2.6);
-    cairo_set_line_width(cr, 0.8);
-    SetSource(cr, sColour::Hex(0xFFC860));
+    cairo_set_line_width(cr, 1.1);
+    SetSource(cr, sColour::Hex(0xFFD060));
     cairo_stroke(cr);
   });
 }

@@ -2,6 +2,7 @@
 // top left and cast a short shadow; the catapult turns, so it is shaded
 // across its beams and lifted by a soft rim.
 #include "tools/contentgen/effects.h"
+#include "tools/contentgen/ornaments.h"
 #include "tools/contentgen/random.h"
 #include "tools/sprites/sprite_pictures.h"
 #include "tools/sprites/sprite_style.h"
@@ -17,7 +18,13 @@ namespace {
 const sColour kStone = sColour::Hex(0x9A9486);
 const sColour kStoneDark = sColour::Hex(0x6C665C);
 const sColour kPlanks = sColour::Hex(0x7A5232);
-const sColour kIron = sColour::Hex(0x3C3A3E);
+const sColour kSandstone = sColour::Hex(0xC8A46A);
+const sColour kBrass = sColour::Hex(0xB8903E);
+
+// A square centred on the origin, `half` from the centre to each side.
+void RoundedSquarePath(cairo_t* cr, double half, double radius) {
+  RoundedRectPath(cr, -half, -half, 2 * half, 2 * half, radius);
+}
 
 // The merlons of a round battlement: `count` raised blocks between radii r0
 // and r1, with the gaps (crenels) between them left open.
@@ -81,36 +88,43 @@ void PaintTower(const std::string& path) {
 }
 
 void PaintBeaconTower(const std::string& path) {
+  // Square and sandstone where a tower is round and grey, so the two never
+  // read alike on the field: the beacon is the one the player wants.
   SavePicture(path, 32, 32, [](cairo_t* cr) {
-    TowerShadow(cr, 12.5);
-    cairo_arc(cr, 0, 0, 12.5, 0, 2 * kPi);
-    InkFill(cr, LitShade(0, 0, 12.5, kStoneDark), 0.9);
-    DrawMerlons(cr, 9.0, 12.5, 6, 0.9, "beacon wall");
-    cairo_arc(cr, 0, 0, 7.5, 0, 2 * kPi);
-    InkFill(cr, LitShade(0, 0, 7.5, sColour::Hex(0x8A8272)), 0.9);
-    // The iron brazier on three legs, cold, heaped with logs.
-    SetSource(cr, kIron);
-    cairo_set_line_width(cr, 1.2);
-    for (int i = 0; i < 3; ++i) {
-      double a = -kPi / 2 + 2 * kPi * i / 3;
-      cairo_move_to(cr, 3.5 * std::cos(a), 3.5 * std::sin(a));
-      cairo_line_to(cr, 6.5 * std::cos(a), 6.5 * std::sin(a));
-    }
-    cairo_stroke(cr);
-    cairo_arc(cr, 0, 0, 5.2, 0, 2 * kPi);
-    InkFill(cr, LitShade(0, 0, 5.2, sColour::Hex(0x56545A)), 0.9);
-    cairo_arc(cr, 0, 0, 3.8, 0, 2 * kPi);
+    const double half = 11.5;
+    DropShadow(
+        cr, [&](cairo_t* m) {
+          RoundedSquarePath(m, half, 2);
+          cairo_fill(m);
+        },
+        2.2, 1.2, 0.55);
+    RoundedSquarePath(cr, half, 2);
+    cairo_pattern_t* sand = cairo_pattern_create_linear(-half, -half, half, half);
+    const sColour lit = Lighter(kSandstone, 0.3), shaded = Darker(kSandstone, 0.25);
+    cairo_pattern_add_color_stop_rgb(sand, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(sand, 1, shaded.r, shaded.g, shaded.b);
+    InkFill(cr, sand, 0.9);
+    // A stone block at each corner of the platform.
+    for (double x : {-1.0, 1.0})
+      for (double y : {-1.0, 1.0}) {
+        cairo_rectangle(cr, x * (half - 2.4) - 2.4, y * (half - 2.4) - 2.4, 4.8, 4.8);
+        InkFill(cr, x + y < 0 ? Lighter(kSandstone, 0.15) : Darker(kSandstone, 0.1), 0.6);
+      }
+    // The iron brazier with a brass rim, cold, heaped with logs.
+    cairo_arc(cr, 0, 0, 6.6, 0, 2 * kPi);
+    InkFill(cr, LitShade(0, 0, 6.6, kBrass), 0.8);
+    cairo_arc(cr, 0, 0, 4.9, 0, 2 * kPi);
     SetSource(cr, sColour::Hex(0x2A2422));
     cairo_fill(cr);
-    for (const auto& [a, len] : {std::pair{0.4, 6.4}, std::pair{1.9, 6.0}, std::pair{-1.1, 5.6}}) {
+    for (const auto& [a, len] : {std::pair{0.4, 7.0}, std::pair{1.9, 6.4}, std::pair{-1.1, 6.0}}) {
       cairo_save(cr);
       cairo_rotate(cr, a);
-      cairo_rectangle(cr, -len / 2, -0.7, len, 1.4);
-      InkFill(cr, sColour::Hex(0x6E4A2A), 0.6);
+      cairo_rectangle(cr, -len / 2, -0.8, len, 1.6);
+      InkFill(cr, sColour::Hex(0x8A5A30), 0.6);
       cairo_restore(cr);
     }
     // A dull ember so a watchful eye sees it could be lit.
-    Glow(cr, 0.4, 0.3, 1.8, sColour::Hex(0xB04A20, 0.7));
+    Glow(cr, 0.4, 0.3, 2.2, sColour::Hex(0xD0602A, 0.8));
   });
 }
 

@@ -20,7 +20,7 @@ void PaintTrooper(const std::string& path) {
           cairo_arc(m, 0, 0, 6, 0, 2 * kPi);
           cairo_fill(m);
         },
-        1.0, 0.35);
+        1.0, 0.6);
     // Boots stepping out from under the body in turn.
     for (double side : {-1.0, 1.0}) {
       cairo_save(cr);
@@ -46,12 +46,13 @@ void PaintTrooper(const std::string& path) {
     cairo_line_to(cr, 5.8, -4.6);
     cairo_close_path(cr);
     InkFill(cr, sColour::Hex(0xD8DCE2), 0.5);
-    // Shoulders in the red tabard of the usurper's guard.
+    // Shoulders in the bright red tabard of the usurper's guard: the deadliest thing on the wall
+    // must not sink into dark ground.
     cairo_save(cr);
     cairo_scale(cr, 1, 0.72);
     cairo_arc(cr, 0, 0, 5.4, 0, 2 * kPi);
     cairo_restore(cr);
-    InkFill(cr, RidgeShade(5.4, sColour::Hex(0x9E2A1C)), ink);
+    InkFill(cr, RidgeShade(5.4, sColour::Hex(0xD4402A)), ink);
     // A round shield on the left arm, swinging with the march.
     cairo_arc(cr, -4.6, 1.2 - step * 0.8, 2.9, 0, 2 * kPi);
     InkFill(cr, LitShade(-4.6, 1.2, 2.9, sColour::Hex(0x7A5232)), ink);

@@ -1,7 +1,9 @@
 // hud.tga: the carved wood and leather frame around the field, with the
 // bottom bar's plaques for the clock, stage, score, lives and target share.
-// Transparent exactly over the field pixels x 41-980, y 35-624; opaque
-// everywhere else in the 1024 x 768 frame.
+// Transparent over the field pixels x 41-980, y 35-624 and a band of 8 pixels
+// round them (x 33-988, y 27-632); opaque everywhere else in the 1024 x 768
+// frame. The marker and the troopers travel on the field's outer wall,
+// centred on it: the band shows them whole, not cut in half by the frame.
 #include "tools/contentgen/canvas.h"
 #include "tools/contentgen/effects.h"
 #include "tools/contentgen/materials.h"
@@ -18,7 +20,10 @@ using namespace contentgen;
 
 namespace {
 
-constexpr double kFieldLeft = 41, kFieldTop = 35, kFieldRight = 981, kFieldBottom = 625;  // exclusive edges
+// The window onto the field: the field (41, 35)-(981, 625) and the band round it (exclusive edges).
+constexpr double kWallBand = 8;
+constexpr double kWindowLeft = 41 - kWallBand, kWindowTop = 35 - kWallBand, kWindowRight = 981 + kWallBand,
+                 kWindowBottom = 625 + kWallBand;
 
 // A sunken leather plaque with a gold rim, where cream text sits.
 void Plaque(cairo_t* cr, double x, double y, double w, double h, const char* seed) {
@@ -60,8 +65,8 @@ void Frame(cairo_t* cr) {
   // The whole frame is one carved board; the field is cut out of it.
   auto board = [&](cairo_t* c) {
     cairo_rectangle(c, 0, 0, 1024, 768);
-    cairo_rectangle(c, kFieldRight + 2, kFieldTop - 2, -(kFieldRight - kFieldLeft + 4),
-                    kFieldBottom - kFieldTop + 4);
+    cairo_rectangle(c, kWindowRight + 2, kWindowTop - 2, -(kWindowRight - kWindowLeft + 4),
+                    kWindowBottom - kWindowTop + 4);
   };
   cairo_surface_t* wood = MakeWood(1024, 768, "hud frame");
   cairo_set_source_surface(cr, wood, 0, 0);
@@ -69,13 +74,13 @@ void Frame(cairo_t* cr) {
   cairo_surface_destroy(wood);
   // The side stiles run upright, their grain vertical, butted against the
   // top rail and the bottom board.
-  for (double x0 : {0.0, kFieldRight + 2}) {
-    double w = x0 == 0 ? kFieldLeft - 2 : 1024 - x0;
+  for (double x0 : {0.0, kWindowRight + 2}) {
+    double w = x0 == 0 ? kWindowLeft - 2 : 1024 - x0;
     cairo_surface_t* stile = MakeWood(600, int(w) + 2, x0 == 0 ? "hud left stile" : "hud right stile");
     cairo_save(cr);
-    cairo_rectangle(cr, x0, kFieldTop - 2, w, kFieldBottom - kFieldTop + 4);
+    cairo_rectangle(cr, x0, kWindowTop - 2, w, kWindowBottom - kWindowTop + 4);
     cairo_clip(cr);
-    cairo_translate(cr, x0 + w, kFieldTop - 2);
+    cairo_translate(cr, x0 + w, kWindowTop - 2);
     cairo_rotate(cr, 3.14159265358979 / 2);
     cairo_set_source_surface(cr, stile, 0, 0);
     cairo_paint(cr);
@@ -84,10 +89,10 @@ void Frame(cairo_t* cr) {
     // Joint lines where the stile meets the rails.
     SetSource(cr, palette::kInk.WithAlpha(0.8));
     cairo_set_line_width(cr, 1);
-    cairo_move_to(cr, x0, kFieldTop - 2.5);
-    cairo_line_to(cr, x0 + w, kFieldTop - 2.5);
-    cairo_move_to(cr, x0, kFieldBottom + 2.5);
-    cairo_line_to(cr, x0 + w, kFieldBottom + 2.5);
+    cairo_move_to(cr, x0, kWindowTop - 2.5);
+    cairo_line_to(cr, x0 + w, kWindowTop - 2.5);
+    cairo_move_to(cr, x0, kWindowBottom + 2.5);
+    cairo_line_to(cr, x0 + w, kWindowBottom + 2.5);
     cairo_stroke(cr);
   }
   // Darker than raw wood: old, oiled, so the field's colours lead.
@@ -113,11 +118,11 @@ void Frame(cairo_t* cr) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_clip(cr);
   PaintSoftMask(cr, [&](cairo_t* c) {
-    cairo_rectangle(c, kFieldLeft - 6, kFieldTop - 6, kFieldRight - kFieldLeft + 12, kFieldBottom - kFieldTop + 12);
+    cairo_rectangle(c, kWindowLeft - 6, kWindowTop - 6, kWindowRight - kWindowLeft + 12, kWindowBottom - kWindowTop + 12);
     cairo_fill(c);
   }, palette::kInk.WithAlpha(0.9), 8, 1, 1);
   cairo_restore(cr);
-  cairo_rectangle(cr, kFieldLeft - 3.5, kFieldTop - 3.5, kFieldRight - kFieldLeft + 7, kFieldBottom - kFieldTop + 7);
+  cairo_rectangle(cr, kWindowLeft - 3.5, kWindowTop - 3.5, kWindowRight - kWindowLeft + 7, kWindowBottom - kWindowTop + 7);
   StrokeGold(cr, 3);
   // Outer bevel of the whole board, lit from the top left.
   cairo_rectangle(cr, 1, 1, 1022, 766);
@@ -125,27 +130,27 @@ void Frame(cairo_t* cr) {
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   // Gold rosettes on the field's corners and studs along the top rail.
-  for (double x : {kFieldLeft - 3.5, kFieldRight + 3.5})
-    for (double y : {kFieldTop - 3.5, kFieldBottom + 3.5}) {
-      DrawGem(cr, x, y, 11, palette::kGold);
+  for (double x : {kWindowLeft - 3.5, kWindowRight + 3.5})
+    for (double y : {kWindowTop - 3.5, kWindowBottom + 3.5}) {
+      DrawGem(cr, x, y, 9, palette::kGold);
       GoldStud(cr, x, y, 4);
     }
   for (double x = 120; x < 1000; x += 130)
-    if (std::fabs(x - 512) > 110) GoldStud(cr, x, 17, 3.5);
+    if (std::fabs(x - 512) > 110) GoldStud(cr, x, 13.5, 3.5);
   // A gold cartouche on the top rail carrying the game's name.
-  RoundedRectPath(cr, 432, 4, 160, 27, 13.5);
+  RoundedRectPath(cr, 432, 2, 160, 22, 11);
   FillStitchedLeather(cr, "hud cartouche", 3);
-  RoundedRectPath(cr, 432, 4, 160, 27, 13.5);
+  RoundedRectPath(cr, 432, 2, 160, 22, 11);
   StrokeGold(cr, 2.5);
   sTextStyle name;
   name.face = kScriptFace;
-  name.size = 24;
+  name.size = 20;
   name.fill = palette::kHudCream;
   name.fillBottom = palette::kBorderTan;
   name.shadow = 1.5;
-  DrawTextCentred(cr, name, "Dorvek", 512, 18);
-  DrawGem(cr, 452, 17.5, 5, palette::kGold);
-  DrawGem(cr, 572, 17.5, 5, palette::kGold);
+  DrawTextCentred(cr, name, "Dorvek", 512, 13);
+  DrawGem(cr, 452, 13, 5, palette::kGold);
+  DrawGem(cr, 572, 13, 5, palette::kGold);
   for (double y = 110; y < 620; y += 130) {
     GoldStud(cr, 20, y, 3.5);
     GoldStud(cr, 1003, y, 3.5);
@@ -205,7 +210,7 @@ void PaintHud(const std::string& path) {
   cairo_restore(cr);
   // The field itself: fully transparent, to the pixel.
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_rectangle(cr, kFieldLeft, kFieldTop, kFieldRight - kFieldLeft, kFieldBottom - kFieldTop);
+  cairo_rectangle(cr, kWindowLeft, kWindowTop, kWindowRight - kWindowLeft, kWindowBottom - kWindowTop);
   cairo_fill(cr);
   canvas.Save(path);
 }

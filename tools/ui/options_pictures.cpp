@@ -196,20 +196,19 @@ void PaintButtonWhite2(const std::string& path) { PaintGlowPlaque(path, 256, 32,
 void PaintStampLight(const std::string& path) {
   cCanvas canvas(256, 64);
   cairo_t* cr = canvas.Cr();
-  // An elliptical golden glow, brightest in the middle, gone before the edges.
-  cairo_save(cr);
-  cairo_translate(cr, 127.5, 31.5);
-  cairo_scale(cr, 4.0, 1.0);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 30);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.97, 0.85, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.35, palette::kPopupGold.r, palette::kPopupGold.g, palette::kPopupGold.b, 0.8);
-  cairo_pattern_add_color_stop_rgba(p, 0.7, palette::kGold.r, palette::kGold.g, palette::kGold.b, 0.3);
-  cairo_pattern_add_color_stop_rgba(p, 1, palette::kGold.r, palette::kGold.g, palette::kGold.b, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, 0, 0, 30, 0, 6.2832);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
+  // Drawn centred on the score (519,709) over the HUD, whose score plaque is (410,684) 220 x 50:
+  // here (19,7). The glow rings the plaque's gold rim and only warms its middle, so the score
+  // that changed stays readable through the flash.
+  const double x = 19, y = 7, w = 220, h = 50;
+  PaintSoftMask(cr, [&](cairo_t* c) {
+    RoundedRectPath(c, x, y, w, h, h * 0.3);
+    cairo_set_line_width(c, 5);
+    cairo_stroke(c);
+  }, palette::kPopupGold.WithAlpha(0.95), 3.5);
+  PaintSoftMask(cr, [&](cairo_t* c) {
+    RoundedRectPath(c, x + 8, y + 8, w - 16, h - 16, 8);
+    cairo_fill(c);
+  }, palette::kGold.WithAlpha(0.3), 6);
   canvas.Save(path);
 }
 

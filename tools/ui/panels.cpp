@@ -20,8 +20,11 @@ using namespace contentgen;
 
 namespace {
 
-// The scroll shared by story.tga and control.tga: inside the 820-wide quad.
+// The scroll of story.tga: inside the 820-wide quad.
 constexpr double kScrollLeft = 232, kScrollTop = 44, kScrollRight = 788, kScrollBottom = 486;
+// control.tga's panel is only 800 wide: its scroll is narrower, about the same centre, so the
+// rollers' right knobs and their shadow end inside it.
+constexpr double kControlScrollLeft = 250, kControlScrollRight = 770;
 
 void Header(cairo_t* cr, double cx, double y, double halfWidth) {
   DrawInkRule(cr, cx - halfWidth, cx + halfWidth, y, palette::kRed, 1.6);
@@ -114,7 +117,7 @@ void PaintStory(const std::string& path) {
 void PaintControl(const std::string& path) {
   cCanvas canvas(1024, 512);
   cairo_t* cr = canvas.Cr();
-  DrawHangingScroll(cr, kScrollLeft, kScrollTop, kScrollRight, kScrollBottom, false);
+  DrawHangingScroll(cr, kControlScrollLeft, kScrollTop, kControlScrollRight, kScrollBottom, false);
   sTextStyle title = InkTitle(50);
   title.shadow = 1.5;
   DrawTextCentred(cr, title, "How will you play?", 507, 150);

@@ -9,10 +9,10 @@ const std::vector<sLessonPanel>& LessonPanels() {
       {10, {"step 10", 0, 716, 474, 190}, 148, -1,
        "Well done! Now hold the left mouse button and move the mouse to steer the marker off the wall.", eLessonIcon::Mouse},
       {11, {"step 11", 498, 952, 476, 134}, 92, -1,
-       "Leave the wall and follow the dotted path back to the wall to cut off land.", eLessonIcon::Mouse},
+       "Leave the wall and follow the blinking line back to the wall to cut off land.", eLessonIcon::Mouse},
       // No-break spaces keep the four keys together on one line.
       {12, {"step 12", 0, 918, 474, 164}, 122, -1,
-       "Use the arrow keys or W\u00A0A\u00A0S\u00A0D to leave the wall. The dotted path shows the way back to the wall.", eLessonIcon::Keys},
+       "Use the arrow keys or W\u00A0A\u00A0S\u00A0D to leave the wall. The blinking line shows the way back to the wall.", eLessonIcon::Keys},
       {13, {"step 13", 484, 0, 410, 140}, 100, 91,
        "Land captured! You always take the smaller part of the field.", eLessonIcon::Crown},
       {14, {"step 14", 0, 1093, 424, 134}, 92, -1,
