@@ -1,8 +1,10 @@
 // The whole program, from its shell's start-up to its exit, played by a seeded random player
 // (tests/support/soak_player) at uneven frame times, headless, in a save folder of the test's own.
-// Afterwards the program has ended with 0, shown no error box, and its save file reads back as
-// the store it held, with the progress the player saw made: the regions completed and their
-// scores. Under the sanitizers (.ci/sanitize) any memory fault, leak or undefined behaviour on
+// The save folder starts with a game played before: every region completed once, on every
+// difficulty, so the map offers all twelve and the player reaches every region's stages. Afterwards
+// the program has ended with 0, shown no error box, and its save file reads back as the store it
+// held: the progress played before, with what the player saw made on top (regions completed, best
+// scores, perfect stages only where a stage was won). Under the sanitizers (.ci/sanitize) any memory fault, leak or undefined behaviour on
 // the way fails the run.
 //
 // The run is two minutes of game time from a fixed seed. .ci/soak runs a long one:
@@ -24,7 +26,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -70,6 +74,36 @@ void RecordErrorBox(const char* caption, const char* text)
     s_ErrorBoxes.push_back(std::string(caption) + " " + text);
 }
 
+// A profile made without the platform that has completed every region on every difficulty once,
+// with modest scores, a few perfect stages and lives to carry; the tutorial was never offered.
+sProfile PlayedBefore()
+{
+    sProfile profile;
+    for (int d = 0; d < kDifficultyCount; ++d)
+    {
+        profile.completedMask[d] = (1u << kRegionCount) - 1;
+        for (int r = 0; r < kRegionCount; ++r)
+        {
+            profile.bestScore[d][r] = 2000u + 500u * uint32_t(r);
+            profile.perfectStages[d][r] = r % 3 == 0 ? 1 : 0;
+        }
+        profile.totalScore[d] = SumOfBestScores(profile.bestScore[d]);
+        profile.carriedLives[d] = 5;
+        profile.finalSeen[d] = 1;
+    }
+    return profile;
+}
+
+void WriteSaveFile(const std::filesystem::path& folder, const sProfile& profile)
+{
+    cProfileStore store;
+    store.profiles.push_back(profile);
+    const std::vector<uint8_t> bytes = store.WriteStore();
+    std::filesystem::create_directories(folder);
+    std::ofstream((folder / cProfileStore::kFileName).string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
 } // namespace
 
 TEST(Soak, ARandomPlayerPlaysTheWholeProgramAndItsSaveFileKeepsTheProgress)
@@ -80,6 +114,8 @@ TEST(Soak, ARandomPlayerPlaysTheWholeProgramAndItsSaveFileKeepsTheProgress)
 
     const cTempFolder appData("dorvek_soak");
     setenv("APPDATA", appData.Path().c_str(), 1);
+    const sProfile before = PlayedBefore();
+    WriteSaveFile(appData.Path() / "Dorvek", before);
     ASSERT_EQ(chdir(DORVEK_RUN_DIR), 0);
     platform::SetErrorBoxHook(RecordErrorBox);
 
@@ -109,19 +145,25 @@ TEST(Soak, ARandomPlayerPlaysTheWholeProgramAndItsSaveFileKeepsTheProgress)
     EXPECT_EQ(file, g_ProfileStore.WriteStore());
     ASSERT_EQ(saved.profiles.size(), 1u);
 
-    // The profile started empty: what it holds is what the player made.
+    // What the profile holds is what it held before, with what the player made on top.
     const sProfile& profile = saved.profiles[0];
     for (int d = 0; d < kDifficultyCount; ++d)
     {
-        uint32_t completed = 0;
+        uint32_t completed = before.completedMask[d];
         for (int r = 0; r < kRegionCount; ++r)
         {
             completed |= uint32_t(seen.regionCompleted[d][r]) << r;
-            EXPECT_EQ(profile.bestScore[d][r], seen.bestScoreSeen[d][r]) << "difficulty " << d << " region " << r + 1;
-            EXPECT_EQ(profile.perfectStages[d][r] & ~seen.stagesWonMask[d][r], 0u)
+            EXPECT_EQ(profile.bestScore[d][r], std::max(before.bestScore[d][r], seen.bestScoreSeen[d][r]))
+                << "difficulty " << d << " region " << r + 1;
+            EXPECT_EQ(profile.perfectStages[d][r] & ~(before.perfectStages[d][r] | seen.stagesWonMask[d][r]), 0u)
                 << "a stage marked perfect that was never won, difficulty " << d << " region " << r + 1;
         }
         EXPECT_EQ(profile.completedMask[d], completed) << "difficulty " << d;
         EXPECT_EQ(profile.totalScore[d], SumOfBestScores(profile.bestScore[d])) << "difficulty " << d;
     }
+    // Every region was open: the player went into play in more than one of them.
+    uint32_t regionsPlayed = 0;
+    for (bool started : seen.regionStarted)
+        regionsPlayed += started ? 1 : 0;
+    EXPECT_GT(regionsPlayed, 1u);
 }

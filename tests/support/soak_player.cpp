@@ -290,6 +290,8 @@ void cSoakPlayer::Observe()
             ++record.tutorialStarted;
         if (level == kBonusLevel && stage >= 1 && stage <= 2)
             ++record.bonusStarted[stage - 1];
+        if (level >= 1 && level <= kRegionCount)
+            record.regionStarted[level - 1] = true;
         inStage = true;
         lastLevel = level;
         lastStage = stage;
@@ -1137,6 +1139,11 @@ std::string cSoakPlayer::Summary() const
         if (any)
             out << "  " << difficulties[d] << ":" << regions.str() << "\n";
     }
+    out << "  regions played:";
+    for (int r = 0; r < kRegionCount; ++r)
+        if (record.regionStarted[r])
+            out << ' ' << r + 1;
+    out << "\n";
     out << "  bonus levels started " << record.bonusStarted[0] << "/" << record.bonusStarted[1] << ", won "
         << record.bonusWon[0] << "/" << record.bonusWon[1] << "; tutorial started " << record.tutorialStarted
         << ", furthest step " << int(record.tutorialFurthestStep) << "\n";

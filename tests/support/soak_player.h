@@ -44,6 +44,8 @@ struct sSoakRecord
     bool regionCompleted[4][12] = {};
     // The score the marker held when the region's last stage was won.
     uint32_t bestScoreSeen[4][12] = {};
+    // Regions (level 1-12) whose stages the player went into, on any difficulty.
+    bool regionStarted[12] = {};
     uint32_t bonusStarted[2] = {};
     uint32_t bonusWon[2] = {};
     uint32_t tutorialStarted = 0;
