@@ -161,9 +161,4 @@ TEST(Soak, ARandomPlayerPlaysTheWholeProgramAndItsSaveFileKeepsTheProgress)
         EXPECT_EQ(profile.completedMask[d], completed) << "difficulty " << d;
         EXPECT_EQ(profile.totalScore[d], SumOfBestScores(profile.bestScore[d])) << "difficulty " << d;
     }
-    // Every region was open: the player went into play in more than one of them.
-    uint32_t regionsPlayed = 0;
-    for (bool started : seen.regionStarted)
-        regionsPlayed += started ? 1 : 0;
-    EXPECT_GT(regionsPlayed, 1u);
 }

@@ -292,6 +292,7 @@ void cSoakPlayer::Observe()
             ++record.bonusStarted[stage - 1];
         if (level >= 1 && level <= kRegionCount)
             record.regionStarted[level - 1] = true;
+        stageLeaveAt = now + Uniform(40, 120);
         inStage = true;
         lastLevel = level;
         lastStage = stage;
@@ -674,21 +675,21 @@ void cSoakPlayer::DecideGameScreen()
     };
     if (shows(eGameScreen_Pause))
     {
-        if (!leaving && Chance(0.2))
+        if (!DoneWithStage() && Chance(0.2))
         {
             TapKey(KEY_ESCAPE, 0.05); // back into play
             waitUntil = now + Uniform(0.3, 1.0);
             return;
         }
-        PressOneOf({{button(eGameScreen_Pause, 0), leaving ? 0.0 : 8.0},
-                    {button(eGameScreen_Pause, 1), leaving ? 0.0 : 1.0},
-                    {button(eGameScreen_Pause, 2), leaving ? 1.0 : 0.3}});
+        PressOneOf({{button(eGameScreen_Pause, 0), DoneWithStage() ? 0.0 : 8.0},
+                    {button(eGameScreen_Pause, 1), DoneWithStage() ? 0.0 : 1.0},
+                    {button(eGameScreen_Pause, 2), DoneWithStage() ? 1.0 : 0.3}});
         return;
     }
     for (eGameScreen lost : {eGameScreen_NoLives, eGameScreen_TimeUp})
         if (shows(lost))
         {
-            PressOneOf({{button(lost, 0), leaving ? 0.0 : 4.0}, {button(lost, 1), 1.0}});
+            PressOneOf({{button(lost, 0), DoneWithStage() ? 0.0 : 4.0}, {button(lost, 1), 1.0}});
             return;
         }
     if (shows(eGameScreen_Tutorial))
@@ -748,7 +749,7 @@ void cSoakPlayer::DecidePlay()
         waitUntil = now + 0.3;
         return;
     }
-    if (leaving || Chance(0.002))
+    if (DoneWithStage() || Chance(0.002))
     {
         ReleaseHeld();
         phase = ePhase::Idle;

@@ -178,6 +178,10 @@ class cSoakPlayer
     uint8_t lastLevel = 255, lastStage = 255;
     bool inStage = false;
     bool leaving = false;
+    // When the player has seen enough of the stage it is in and goes back to the map by the pause
+    // screen, so that a long run goes into many regions, not a few stages played to their end.
+    double stageLeaveAt = 1e30;
+    bool DoneWithStage() const { return leaving || now >= stageLeaveAt; }
     double leavingSince = 0;
     bool quitPushed = false;
     bool focused = false;
