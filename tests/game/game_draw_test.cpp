@@ -57,8 +57,8 @@ class GameDrawTest : public ::testing::Test
 
 TEST_F(GameDrawTest, StartGlowAddsRedToTheTargetPixelsOnlyStrictlyBetweenItsEnds)
 {
-    // Level 1's farmhouse yard is a target; the meadow below it is free.
-    const uint32_t target[2] = {200, 120}, free[2] = {200, 300};
+    // Level 1's farmyard in the top left corner is a target; the meadow beside it is free.
+    const uint32_t target[2] = {110, 90}, free[2] = {200, 300};
     const auto redAt = [&](float glow, const uint32_t (&point)[2]) {
         game.stageStartGlow = glow;
         return Red(Frame(glow == 1.2f ? "game_draw_glow" : "game_draw_no_glow").At(point[0], point[1]));
@@ -171,7 +171,9 @@ TEST_F(GameDrawTest, WinScreenShowsItsRowsBottomUp)
 
 TEST_F(GameDrawTest, RunningPowerUpCountsDownItsLastThreeSeconds)
 {
-    game.SpawnPowerUp({500, 300});
+    // On open meadow, clear of the stage's objects.
+    const int x = 300, y = 420;
+    game.SpawnPowerUp({float(x), float(y)});
     ASSERT_EQ(game.powerUps.size(), 1u);
     sPowerUp& record = game.powerUps[0];
     record.kind = ePowerUpKind_FreezeTowers;
@@ -181,10 +183,10 @@ TEST_F(GameDrawTest, RunningPowerUpCountsDownItsLastThreeSeconds)
     };
     const sGpuPixels atThree = frameWith(3);
     // The digit below the icon: "3" at half alpha with 2.5 s left; nothing from 3 s up.
-    EXPECT_GT(Differences(frameWith(2.5f), atThree, 480, 305, 520, 330), 10);
+    EXPECT_GT(Differences(frameWith(2.5f), atThree, x - 20, y + 5, x + 20, y + 30), 10);
     EXPECT_EQ(Differences(frameWith(3.5f), atThree, 0, 0, 1024, 768), 0);
     record.kind = ePowerUpKind_ExtraTime; // acts at once: its icon counts nothing down
-    EXPECT_EQ(Differences(frameWith(2.5f), atThree, 480, 305, 520, 330), 0);
+    EXPECT_EQ(Differences(frameWith(2.5f), atThree, x - 20, y + 5, x + 20, y + 30), 0);
 }
 
 TEST_F(GameDrawTest, TrooperPageShowsItsWallAndHidesTheWinRowsBehindIt)

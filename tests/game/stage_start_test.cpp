@@ -99,6 +99,8 @@ TEST_F(StageStartTest, FirstStageOfTheFirstRegionFromThePack)
     g.player->baseScore = 1200;
     g.player->score = 777;
     ASSERT_TRUE(g.StartLevel(1, 1));
+    const auto raw = cLevelLoader().LoadRaw("data/level01_1.lvl");
+    ASSERT_TRUE(raw);
 
     EXPECT_EQ(g_CurrentApp, &g);
     EXPECT_EQ(g.modal, 0);
@@ -116,9 +118,15 @@ TEST_F(StageStartTest, FirstStageOfTheFirstRegionFromThePack)
     EXPECT_EQ(g.player->baseScore, 1200u);
     EXPECT_EQ(g.player->lives, 4);
 
-    // Two towers standing still and two green dragons flying.
-    EXPECT_EQ(g.entities.size(), 4u);
-    EXPECT_EQ(g.towerCount, 2);
+    // Every tower of the record standing still and every green dragon flying.
+    const auto recordedKind = [&](eObjectKind kind) {
+        return std::count_if(raw->objects.begin(), raw->objects.end(),
+                             [&](const sLevelObject& o) { return ObjectKindFromByte(o.kind) == kind; });
+    };
+    ASSERT_GT(recordedKind(eObjectKind_Tower), 0);
+    ASSERT_GT(recordedKind(eObjectKind_GreenDragon), 0);
+    EXPECT_EQ(g.entities.size(), size_t(recordedKind(eObjectKind_Tower) + recordedKind(eObjectKind_GreenDragon)));
+    EXPECT_EQ(g.towerCount, recordedKind(eObjectKind_Tower));
     for (auto& entity : g.entities)
     {
         EXPECT_TRUE(entity->sprite->flags & SPRITE_MADE);
