@@ -15,9 +15,9 @@ std::optional<std::vector<uint8_t>> ReadFileUpTo(const char* path, size_t maxByt
 
 enum class eReplaceResult
 {
-    NotReplaced,       // the file at path is as it was; errno says why
-    Replaced,          // the new file is in place and on the disk
-    FolderNotSynced,   // the new file is in place, but its name may not be on the disk yet; errno says why
+    NotReplaced,     // the file at path is as it was; errno says why
+    Replaced,        // the new file is in place and on the disk
+    FolderNotSynced, // the new file is in place, but its name may not be on the disk yet; errno says why
 };
 
 // Writes the bytes to a temporary file of this call's own beside the file, "<path>.<process>-<n>.tmp"

@@ -108,7 +108,8 @@ bool cProfileStore::Save()
         const eReplaceResult result = ReplaceWholeFile(path.c_str(), WriteStore());
         if (result == eReplaceResult::FolderNotSynced && !folderSyncFailureTold)
         {
-            std::fprintf(stderr, "Saved the progress to %s, but the save folder could not be synced to the disk (%s).\n",
+            std::fprintf(stderr,
+                         "Saved the progress to %s, but the save folder could not be synced to the disk (%s).\n",
                          path.c_str(), std::strerror(errno));
             folderSyncFailureTold = true;
         }

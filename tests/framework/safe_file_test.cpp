@@ -49,7 +49,8 @@ TEST_F(SafeFileTest, TheNewFileIsOnTheDiskBeforeItsNameAndAFailedStepLeavesTheOl
         {"no failure", eFileCall::Remove, 0, whole, eReplaceResult::Replaced},
         {"create", eFileCall::Create, EACCES, {"create"}, eReplaceResult::NotReplaced},
         {"write", eFileCall::Write, ENOSPC, {"create", "write", "close", "remove"}, eReplaceResult::NotReplaced},
-        {"flush", eFileCall::Flush, EFBIG, {"create", "write", "flush", "close", "remove"}, eReplaceResult::NotReplaced},
+        {"flush", eFileCall::Flush, EFBIG, {"create", "write", "flush", "close", "remove"},
+         eReplaceResult::NotReplaced},
         {"sync", eFileCall::Sync, EIO, {"create", "write", "flush", "sync", "close", "remove"},
          eReplaceResult::NotReplaced},
         {"close", eFileCall::Close, EDQUOT, {"create", "write", "flush", "sync", "close", "remove"},
@@ -75,7 +76,7 @@ TEST_F(SafeFileTest, TheNewFileIsOnTheDiskBeforeItsNameAndAFailedStepLeavesTheOl
             steps = seen.Steps();
         }
         EXPECT_EQ(result, c.result);
-        EXPECT_EQ(steps, c.steps);
+        ASSERT_EQ(steps, c.steps);
         if (c.error != 0)
         {
             EXPECT_EQ(errno, c.error) << "the failed step's reason, not a later one's";
