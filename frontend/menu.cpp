@@ -1,5 +1,6 @@
 #include "frontend/menu.h"
 
+#include "framework/input.h"
 #include "framework/language.h"
 #include "framework/music_player.h"
 #include "framework/renderer.h"
@@ -95,6 +96,26 @@ void cMenu::SetFocus(cWindowButton* button)
     focus = button;
     if (button)
         button->SetState(kButtonHovered);
+    DimOtherHovers();
+}
+
+void cMenu::DimOtherHovers()
+{
+    // A pointer that cannot be read lies on no button.
+    int x = -1, y = -1;
+    if (g_Input)
+        g_Input->GetCursorPosition(&x, &y);
+    const auto dim = [&](cWindowButton* button)
+    {
+        if (button && button != focus)
+            button->DropHoverUnlessUnder(x, y);
+    };
+    for (const auto& screen : screens)
+        for (size_t i = 0; i < screen->GetChildCount(); ++i)
+            dim(dynamic_cast<cWindowButton*>(screen->GetChild(i)));
+    for (const auto& box : boxes)
+        for (cWindowButton* button : box->buttons)
+            dim(button);
 }
 
 bool cMenu::IsVisible(eMenuScreen screen) const
