@@ -60,6 +60,10 @@ TEST_F(ScoringTest, TheMultiplierOfEachDifficultyRoundsHalvesAwayFromZero)
         {eDifficulty_Normal, 3, 5},           {eDifficulty_Normal, 1, 2},       // 4.5, 1.5
         {eDifficulty_Normal, 2000, 3000},     {eDifficulty_Hard, 2001, 4002},
         {eDifficulty_Impossible, 2001, 6003}, {eDifficulty_Normal, 0, 0},
+        // An award no signed count holds once multiplied adds the most one award can: the largest
+        // single-precision value below 2^31.
+        {eDifficulty_Easy, 0x80000000u, 2147483520}, {eDifficulty_Easy, UINT32_MAX, 2147483520},
+        {eDifficulty_Impossible, 1000000000, 2147483520},
     };
     for (const sCase& c : cases)
     {
