@@ -105,17 +105,12 @@ void cMenu::DimOtherHovers()
     int x = -1, y = -1;
     if (g_Input)
         g_Input->GetCursorPosition(&x, &y);
-    const auto dim = [&](cWindowButton* button)
-    {
-        if (button && button != focus)
-            button->DropHoverUnlessUnder(x, y);
-    };
     for (const auto& screen : screens)
-        for (size_t i = 0; i < screen->GetChildCount(); ++i)
-            dim(dynamic_cast<cWindowButton*>(screen->GetChild(i)));
+        screen->DropHoversUnlessUnder(x, y, focus);
     for (const auto& box : boxes)
         for (cWindowButton* button : box->buttons)
-            dim(button);
+            if (button && button != focus)
+                button->DropHoverUnlessUnder(x, y);
 }
 
 bool cMenu::IsVisible(eMenuScreen screen) const
