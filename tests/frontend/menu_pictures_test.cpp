@@ -4,12 +4,12 @@
 // and the story panel are drawn too, and the map half-way through a capture, the achievements with
 // some medals earned, the two halls of fame, the splash, and the ending's text and credits.
 #include "framework/application.h"
+#include "framework/input.h"
 #include "framework/language.h"
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
 #include "framework/window_container.h"
 #include "framework/window_message_box.h"
-#include "framework/input.h"
 #include "game/game.h"
 #include "platform/input.h"
 #include "support/instant_fades.h"

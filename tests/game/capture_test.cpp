@@ -193,8 +193,8 @@ TEST_F(CaptureTest, ACaptureOfAPictureWithNextToNoFreePixelsAddsTheMostOneAwardC
     } cases[] = {{0, 1, 510}, {1, 1, 300}, {3, 2, 300}};
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "difficulty " << int(c.difficulty) << ", " << c.freePixels
-                                        << " free pixels");
+        SCOPED_TRACE(testing::Message()
+                     << "difficulty " << int(c.difficulty) << ", " << c.freePixels << " free pixels");
         Reset();
         g_CurrentProfile->difficulty = c.difficulty;
         game().freePixels = c.freePixels;

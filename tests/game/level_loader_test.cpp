@@ -248,7 +248,8 @@ TEST_F(LevelLoaderTest, ATimeLimitTheClockCannotShowIsADamagedRecord)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.seconds << " s");
-        const auto raw = LoadFile(LevelFile(cBytes().Name("a.tga").F32(c.seconds).U8(0).U8(0).U8(0).U32(0).bytes));
+        const auto raw =
+            LoadFile(LevelFile(cBytes().Name("a.tga").F32(c.seconds).U8(0).U8(0).U8(0).U32(0).bytes));
         EXPECT_EQ(raw != nullptr, c.loads);
         if (raw)
         {

@@ -60,10 +60,6 @@ TEST_F(ScoringTest, TheMultiplierOfEachDifficultyRoundsHalvesAwayFromZero)
         {eDifficulty_Normal, 3, 5},           {eDifficulty_Normal, 1, 2},       // 4.5, 1.5
         {eDifficulty_Normal, 2000, 3000},     {eDifficulty_Hard, 2001, 4002},
         {eDifficulty_Impossible, 2001, 6003}, {eDifficulty_Normal, 0, 0},
-        // An award no signed count holds once multiplied adds the most one award can: the largest
-        // single-precision value below 2^31.
-        {eDifficulty_Easy, 0x80000000u, 2147483520}, {eDifficulty_Easy, UINT32_MAX, 2147483520},
-        {eDifficulty_Impossible, 1000000000, 2147483520},
     };
     for (const sCase& c : cases)
     {
@@ -75,6 +71,28 @@ TEST_F(ScoringTest, TheMultiplierOfEachDifficultyRoundsHalvesAwayFromZero)
         EXPECT_EQ(game.AddScore(c.points), c.added);
         EXPECT_EQ(game.player->score, 100u + uint32_t(c.added));
         EXPECT_EQ(game.scoreFlashTime, 0.5f);
+    }
+}
+
+// An award no signed count holds once multiplied adds the most one award can: the largest
+// single-precision value below 2^31.
+TEST_F(ScoringTest, AnAwardTooLargeForTheCountAddsTheMostOneAwardCan)
+{
+    const struct
+    {
+        uint8_t difficulty;
+        uint32_t points;
+    } cases[] = {{eDifficulty_Easy, 0x80000000u},
+                 {eDifficulty_Easy, UINT32_MAX},
+                 {eDifficulty_Impossible, 1000000000}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "difficulty " << int(c.difficulty) << ", " << c.points << " points");
+        SetDifficulty(c.difficulty);
+        game.player->score = 100;
+        EXPECT_EQ(game.AddScore(c.points), 2147483520);
+        EXPECT_EQ(game.player->score, 100u + 2147483520u);
     }
 }
 
