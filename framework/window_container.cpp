@@ -106,6 +106,13 @@ cWindowButton* cWindowContainer::HitTest(int px, int py, uint8_t click)
     return HitTestButtons(children, px, py, click);
 }
 
+void cWindowContainer::DropHoversUnlessUnder(int px, int py, const cWindowButton* keep)
+{
+    for (IWindowObject* window : children)
+        if (auto* button = dynamic_cast<cWindowButton*>(window); button && button != keep)
+            button->DropHoverUnlessUnder(px, py);
+}
+
 cWindowButton* HitTestButtons(std::span<IWindowObject* const> windows, int px, int py, uint8_t click)
 {
     cWindowButton* hit = nullptr;

@@ -137,6 +137,57 @@ TEST_F(MenuInput, HoverFocusKeepsACheckBoxsOwnState)
     EXPECT_EQ(box->GetState(), kButtonPressed);
 }
 
+// A screen shown lights its focus and, while the pointer is on it, the button under the pointer;
+// a button left lit since its screen was last shown (a bonus level's button keeps its look into
+// play, the volume arrows keep theirs) is dark again.
+TEST_F(MenuInput, AScreenShownLightsOnlyItsFocusAndTheButtonUnderThePointer)
+{
+    using tShow = void (cMenu::*)();
+    const struct
+    {
+        const char* name;
+        tShow show;
+        eMenuScreen screen;
+        size_t button; // among the screen's children
+        bool pointerStays;
+    } cases[] = {
+        {"main menu, its Options left lit", &cMenu::ShowMainMenu, eMenuScreen_MainMenu,
+         eMainMenuButton_Options, false},
+        {"main menu, the pointer still on Options", &cMenu::ShowMainMenu, eMenuScreen_MainMenu,
+         eMainMenuButton_Options, true},
+        {"main menu, a bonus button left lit", &cMenu::ShowMainMenu, eMenuScreen_MainMenu,
+         eMainMenuButton_Exit + 1, false},
+        {"options, music up left lit", &cMenu::ShowOptions, eMenuScreen_Options, 2, false},
+        {"difficulty, change left lit", &cMenu::ShowDifficultyScreen, eMenuScreen_Difficulty, 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        menu.HideAllScreens();
+        menu.Screen(c.screen).flags = 0;
+        cWindowButton* lit = menu.ScreenButton(c.screen, c.button);
+        ASSERT_NE(lit, nullptr);
+        world.MoveCursor(int(lit->GetX()) + 10, int(lit->GetY()) + 10);
+        world.InputFrame();
+        ASSERT_EQ(lit->GetState(), kButtonHovered);
+        if (!c.pointerStays)
+            g_Input->SetCursorPosition(5, 5);
+
+        (menu.*c.show)();
+        ASSERT_NE(menu.focus, lit);
+        EXPECT_EQ(menu.focus->GetState(), kButtonHovered);
+        EXPECT_EQ(lit->GetState(), c.pointerStays ? kButtonHovered : kButtonNormal);
+        for (size_t i = 0; i < menu.Screen(c.screen).GetChildCount(); ++i)
+        {
+            cWindowButton* other = menu.ScreenButton(c.screen, i);
+            if (other != menu.focus && other != lit)
+            {
+                EXPECT_NE(other->GetState(), kButtonHovered) << "button " << i;
+            }
+        }
+    }
+}
+
 TEST_F(MenuInput, ArrowsAndLettersMoveTheFocusAndEnterPressesIt)
 {
     menu.ShowMainMenu();

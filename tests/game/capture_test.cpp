@@ -181,6 +181,37 @@ TEST_F(CaptureTest, TheAreaScoresByTheFreePixelsAndTheLargestCaptureIsKept)
     EXPECT_EQ(game().resultCounts[eResultRow_LargestCapture], 275u);
 }
 
+// A picture of next to nothing but targets makes a capture worth more than a signed count holds,
+// the more so once multiplied: it adds the most one award can, shown as it is added.
+TEST_F(CaptureTest, ACaptureOfAPictureWithNextToNoFreePixelsAddsTheMostOneAwardCan)
+{
+    const struct
+    {
+        uint8_t difficulty;
+        uint32_t freePixels;
+        float left; // the capture: the field left of this x
+    } cases[] = {{0, 1, 510}, {1, 1, 300}, {3, 2, 300}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "difficulty " << int(c.difficulty) << ", " << c.freePixels << " free pixels");
+        Reset();
+        g_CurrentProfile->difficulty = c.difficulty;
+        game().freePixels = c.freePixels;
+        game().targetPixels = kFieldPixelCount - c.freePixels;
+        game().capturedFreePixels = game().capturedTargetPixels = 0;
+        game().resultPoints[eResultRow_LevelScore] = 0;
+        game().popupCount = 0;
+        game().player->score = 0;
+        CaptureLeftOf(c.left);
+        EXPECT_EQ(game().resultPoints[eResultRow_LevelScore], 2147483520u);
+        EXPECT_EQ(game().player->score, 2147483520u);
+        ASSERT_GE(game().popupCount, 1);
+        EXPECT_STREQ(game().popups[0].text, "+2147483520");
+    }
+    g_CurrentProfile->difficulty = 0;
+}
+
 TEST_F(CaptureTest, TheCapturedPartIsMarkedFlashedAndSparkles)
 {
     game().captureMin = {0, 0}; // left from an earlier capture: every box starts afresh

@@ -2,6 +2,7 @@
 // screens, and where their buttons lead.
 
 #include "framework/application.h"
+#include "framework/input.h"
 #include "framework/renderer.h"
 #include "framework/save_folder.h"
 #include "framework/sprite.h"
@@ -297,6 +298,30 @@ TEST_F(GameScreensTest, PauseOpensOnResumeAndResumeClosesIt)
     EXPECT_EQ(Game().focusedButton, nullptr);
     EXPECT_EQ(Button(0, 0)->GetState(), kButtonNormal);
     EXPECT_EQ(g_CurrentApp, &Game());
+}
+
+// The pause screen closed by Escape under a hover opens again on Resume alone, unless the pointer
+// is still on the button it lit.
+TEST_F(GameScreensTest, AScreenOpenedAgainLightsItsFocusAndWhatThePointerIsOn)
+{
+    cWindowButton* quit = Button(0, 2);
+    for (const bool pointerStays : {false, true})
+    {
+        SCOPED_TRACE(pointerStays ? "pointer on Quit" : "pointer away");
+        Game().OpenPauseMenu();
+        const int x = int(quit->GetX()) + 10, y = int(quit->GetY()) + 10;
+        g_Input->SetCursorPosition(x, y);
+        ASSERT_EQ(Screen(0).HitTest(x, y, 0), quit);
+        Game().ClosePauseMenu();
+        if (!pointerStays)
+            g_Input->SetCursorPosition(512, 600);
+
+        Game().OpenPauseMenu();
+        EXPECT_EQ(Button(0, 0)->GetState(), kButtonHovered);
+        EXPECT_EQ(Button(0, 1)->GetState(), kButtonNormal);
+        EXPECT_EQ(quit->GetState(), pointerStays ? kButtonHovered : kButtonNormal);
+        Game().ClosePauseMenu();
+    }
 }
 
 // --- Monster information --------------------------------------------------
