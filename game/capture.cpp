@@ -5,6 +5,7 @@
 #include "framework/sprite.h"
 #include "game/capture_summary.h"
 #include "game/catapult.h"
+#include "game/field_split.h"
 #include "game/level_desc.h"
 #include "game/levels.h"
 #include "game/object_kind.h"
@@ -52,12 +53,6 @@ bool Inside(const sVector2& point, const tPolygon& polygon)
     return PointInPolygon(point, polygon.data(), uint32_t(polygon.size()));
 }
 
-void AppendReversed(tPolygon& to, const sVector2* line, uint32_t n)
-{
-    for (uint32_t i = n; i-- > 0;)
-        to.push_back(line[i]);
-}
-
 float SquaredDistance(const sVector2& a, const sVector2& b)
 {
     const sVector2 d = a - b;
@@ -68,61 +63,15 @@ float SquaredDistance(const sVector2& a, const sVector2& b)
 
 void cGame::CaptureArea(uint32_t startEdge, uint32_t endEdge)
 {
-    const sVector2* line = player->GetLinePoints();
-    const uint32_t n = player->GetLinePointCount();
-    const tPolygon& field = fieldPoints;
-    const uint32_t c = uint32_t(field.size());
-    uint32_t a = startEdge, b = endEdge;
-    if (n < 2 || a < 1 || b < 1 || a >= c || b >= c)
+    sFieldSplit split;
+    if (!SplitField(fieldPoints, player->GetLinePoints(), player->GetLinePointCount(), startEdge, endEdge, split))
         return;
-
-    // The two polygons the line splits the field into, both closed.
-    tPolygon first, second;
-    if (a == b)
-    {
-        // The pocket between the line and its edge, and the field with the line let into the edge in
-        // the edge's own direction.
-        first.assign(field.begin(), field.begin() + a);
-        if (SameDirection(line[0], line[n - 1], field[a - 1], field[a]))
-            first.insert(first.end(), line, line + n);
-        else
-            AppendReversed(first, line, n);
-        first.insert(first.end(), field.begin() + a, field.end());
-        second.assign(line, line + n);
-        second.push_back(line[0]);
-    }
-    else
-    {
-        const bool reversed = a > b;
-        if (reversed)
-            std::swap(a, b);
-        first.assign(field.begin(), field.begin() + a);
-        if (reversed)
-            AppendReversed(first, line, n);
-        else
-            first.insert(first.end(), line, line + n);
-        first.insert(first.end(), field.begin() + b, field.end());
-        second.assign(field.begin() + a, field.begin() + b);
-        if (reversed)
-            second.insert(second.end(), line, line + n);
-        else
-            AppendReversed(second, line, n);
-        second.push_back(field[a]);
-    }
-
-    const float firstArea = PolygonArea(first.data(), uint32_t(first.size()));
-    const float secondArea = PolygonArea(second.data(), uint32_t(second.size()));
-    if (firstArea == 0 || secondArea == 0)
-        return;
-    // The smaller part is captured; of two equal parts, the second.
-    const bool firstCaptured = firstArea < secondArea;
-    tPolygon captured = firstCaptured ? std::move(first) : std::move(second);
-    tPolygon kept = firstCaptured ? std::move(second) : std::move(first);
-    const float area = firstCaptured ? firstArea : secondArea;
+    const tPolygon captured = std::move(split.captured);
+    const float area = split.capturedArea;
 
     sCaptureSummary summary;
     ScoreCapturedArea(area, summary);
-    fieldPoints = std::move(kept);
+    fieldPoints = std::move(split.kept);
     CollectCapturedPowerUps(captured, summary);
     CatchCapturedEntities(captured, summary);
     ArmCapturedTriggers(captured, summary);

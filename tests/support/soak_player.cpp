@@ -50,14 +50,6 @@ constexpr uint8_t kOtherDirectionKeys[4] = {KEY_W, KEY_D, KEY_S, KEY_A};
 constexpr int kDirectionX[4] = {0, 1, 0, -1};
 constexpr int kDirectionY[4] = {-1, 0, 1, 0};
 
-uint32_t ScancodeOf(uint8_t code)
-{
-    for (uint32_t scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode)
-        if (KeyCodeFromScancode(scancode) == code)
-            return scancode;
-    return 0;
-}
-
 uint32_t WindowId()
 {
     SDL_Window* window = g_Renderer && g_Renderer->GetWindow() ? g_Renderer->GetWindow()->GetSdlWindow() : nullptr;
@@ -193,9 +185,9 @@ void cSoakPlayer::Turn()
     // Nothing to play with until the screens exist and the window is up.
     if (!g_Menu || !g_Game || !g_CurrentApp || !WindowId())
         return;
-    if (!focused)
-        Focus();
-    ReleaseDue();
+    if (!hands.Focused())
+        hands.Focus();
+    hands.ReleaseDue(now);
     Observe();
     if (!leaving && now >= limitSeconds)
     {
@@ -215,7 +207,7 @@ void cSoakPlayer::Turn()
     if (now >= waitUntil)
         Decide();
     if (steering)
-        PushMotion(steerX, steerY);
+        hands.Motion(steerX, steerY);
 }
 
 void cSoakPlayer::ReadMemory(long& peakKb, long& residentKb) const
@@ -344,109 +336,13 @@ void cSoakPlayer::Observe()
     wasDrawing = drawing;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Input as SDL events: they reach the program's input through its event watch and its window
-// messages (Enter and Escape as characters) through the queue, as a user's devices would.
-
-void cSoakPlayer::Focus()
-{
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.windowID = WindowId();
-    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    SDL_PushEvent(&event);
-    focused = true;
-}
-
-void cSoakPlayer::PushKey(uint8_t code, bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.windowID = WindowId();
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = SDL_Scancode(ScancodeOf(code));
-    event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
-    SDL_PushEvent(&event);
-}
-
-void cSoakPlayer::PushButton(bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.windowID = WindowId();
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    SDL_PushEvent(&event);
-}
-
-// A mouse moved while the program holds it (steering): only the motion counts.
-void cSoakPlayer::PushMotion(int dx, int dy)
-{
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.windowID = WindowId();
-    event.motion.xrel = dx;
-    event.motion.yrel = dy;
-    SDL_PushEvent(&event);
-}
-
-// The pointer goes to a design-space point; the move reaches the program as the mouse's motion.
-void cSoakPlayer::MoveCursor(int x, int y)
-{
-    cursorX = std::clamp(x, 0, 1023);
-    cursorY = std::clamp(y, 0, 767);
-    g_Input->SetCursorPosition(cursorX, cursorY);
-}
-
-void cSoakPlayer::TapKey(uint8_t code, double hold)
-{
-    PushKey(code, true);
-    held.push_back({code, now + hold});
-}
-
-void cSoakPlayer::Click(int x, int y, double hold)
-{
-    MoveCursor(x, y);
-    PushButton(true);
-    held.push_back({-1, now + hold});
-}
-
-void cSoakPlayer::HoldDirection(uint8_t code)
-{
-    if (directionKey == code)
-        return;
-    if (directionKey)
-        PushKey(directionKey, false);
-    directionKey = code;
-    if (code)
-        PushKey(code, true);
-}
-
 void cSoakPlayer::ReleaseHeld()
 {
-    HoldDirection(0);
+    hands.HoldDirection(0);
     if (steering)
     {
-        PushButton(false);
+        hands.Button(false);
         steering = false;
-    }
-}
-
-void cSoakPlayer::ReleaseDue()
-{
-    for (size_t i = 0; i < held.size();)
-    {
-        if (held[i].until > now)
-        {
-            ++i;
-            continue;
-        }
-        if (held[i].key < 0)
-            PushButton(false);
-        else
-            PushKey(uint8_t(held[i].key), false);
-        held.erase(held.begin() + std::ptrdiff_t(i));
     }
 }
 
@@ -474,8 +370,8 @@ bool cSoakPlayer::PressOneOf(const std::vector<std::pair<cWindowButton*, double>
     // The cursor onto the button first, so the press lands on a hovered button as a hand would.
     const int x = int(button->GetX() + button->GetWidth() * Uniform(0.2, 0.8));
     const int y = int(button->GetY() + button->GetHeight() * Uniform(0.2, 0.8));
-    MoveCursor(x, y);
-    Click(x, y, Uniform(0.02, 0.2));
+    hands.MoveCursor(x, y);
+    hands.Click(x, y, now, Uniform(0.02, 0.2));
     ++record.screensPressed;
     waitUntil = now + Uniform(0.3, 1.2);
     return true;
@@ -487,13 +383,13 @@ void cSoakPlayer::Decide()
     if (Chance(0.01))
     {
         static const uint8_t keys[] = {KEY_RETURN, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_W, KEY_S, KEY_NUMPADENTER};
-        TapKey(keys[random() % std::size(keys)], Uniform(0.02, 0.3));
+        hands.TapKey(keys[random() % std::size(keys)], now, Uniform(0.02, 0.3));
         waitUntil = now + Uniform(0.1, 0.5);
         return;
     }
     if (Chance(0.005) && phase == ePhase::Idle)
     {
-        Click(int(Uniform(0, 1024)), int(Uniform(0, 768)), Uniform(0.02, 0.2));
+        hands.Click(int(Uniform(0, 1024)), int(Uniform(0, 768)), now, Uniform(0.02, 0.2));
         waitUntil = now + Uniform(0.2, 0.6);
         return;
     }
@@ -516,7 +412,7 @@ void cSoakPlayer::DecideMenu()
     {
         // A typed key ends a splash's hold; sometimes the player waits it out.
         if (Chance(0.5))
-            TapKey(KEY_RETURN, 0.05);
+            hands.TapKey(KEY_RETURN, now, 0.05);
         waitUntil = now + Uniform(0.5, 2.0);
         return;
     }
@@ -559,7 +455,7 @@ void cSoakPlayer::DecideMenu()
     {
         if (!leaving && Chance(0.03))
         {
-            TapKey(KEY_ESCAPE, 0.05); // asks whether to exit
+            hands.TapKey(KEY_ESCAPE, now, 0.05); // asks whether to exit
             waitUntil = now + Uniform(0.3, 1.0);
             return;
         }
@@ -597,7 +493,7 @@ void cSoakPlayer::DecideMenu()
         {
             if (Chance(0.1))
             {
-                TapKey(KEY_ESCAPE, 0.05);
+                hands.TapKey(KEY_ESCAPE, now, 0.05);
                 waitUntil = now + Uniform(0.3, 1.0);
                 return;
             }
@@ -622,7 +518,7 @@ void cSoakPlayer::DecideMap()
     }
     if (Chance(0.01))
     {
-        TapKey(KEY_ESCAPE, 0.05);
+        hands.TapKey(KEY_ESCAPE, now, 0.05);
         waitUntil = now + 1;
         return;
     }
@@ -656,8 +552,8 @@ void cSoakPlayer::DecideMap()
         const int x = int(Uniform(minX, maxX)), y = int(Uniform(minY, maxY));
         if (menu.RegionAt(x, y) != region)
             continue;
-        MoveCursor(x, y);
-        Click(x, y, Uniform(0.02, 0.2));
+        hands.MoveCursor(x, y);
+        hands.Click(x, y, now, Uniform(0.02, 0.2));
         ++record.screensPressed;
         waitUntil = now + Uniform(0.5, 1.5);
         return;
@@ -677,7 +573,7 @@ void cSoakPlayer::DecideGameScreen()
     {
         if (!DoneWithStage() && Chance(0.2))
         {
-            TapKey(KEY_ESCAPE, 0.05); // back into play
+            hands.TapKey(KEY_ESCAPE, now, 0.05); // back into play
             waitUntil = now + Uniform(0.3, 1.0);
             return;
         }
@@ -712,7 +608,7 @@ void cSoakPlayer::DecideGameScreen()
         {
             if (screen != eGameScreen_ControlChoice && Chance(0.2))
             {
-                TapKey(KEY_RETURN, 0.05); // the focused button
+                hands.TapKey(KEY_RETURN, now, 0.05); // the focused button
                 ++record.screensPressed;
                 waitUntil = now + Uniform(0.5, 1.0);
                 return;
@@ -753,7 +649,7 @@ void cSoakPlayer::DecidePlay()
     {
         ReleaseHeld();
         phase = ePhase::Idle;
-        TapKey(KEY_ESCAPE, 0.05);
+        hands.TapKey(KEY_ESCAPE, now, 0.05);
         waitUntil = now + Uniform(0.5, 1.0);
         return;
     }
@@ -769,7 +665,7 @@ void cSoakPlayer::DecidePlay()
             phaseEnds = cutEnds = now + 20;
             stuckSince = now;
             heading = cutIn;
-            HoldDirection(kDirectionKeys[cutIn]);
+            hands.HoldDirection(kDirectionKeys[cutIn]);
             return;
         }
         if (Chance(0.75))
@@ -790,7 +686,7 @@ void cSoakPlayer::DecidePlay()
             aimY = target.y;
             aimMargin = float(Uniform(40, 220));
             // The click sends the marker along the wall to where the nearest ray from the point meets it.
-            Click(int(target.x), int(target.y), Uniform(0.02, 0.1));
+            hands.Click(int(target.x), int(target.y), now, Uniform(0.02, 0.1));
             phase = ePhase::Walking;
             phaseEnds = now + 12;
             waitUntil = now + 0.2;
@@ -855,14 +751,14 @@ bool cSoakPlayer::StartCut(bool aimedCut)
     if (Chance(0.2))
     {
         // Steered by the mouse: the button held where the marker stands, then moves along the cut.
-        MoveCursor(int(marker.x), int(marker.y));
-        PushButton(true);
+        hands.MoveCursor(int(marker.x), int(marker.y));
+        hands.Button(true);
         steering = true;
         steerX = kDirectionX[cutIn] * int(Uniform(3, 9));
         steerY = kDirectionY[cutIn] * int(Uniform(3, 9));
     }
     else
-        HoldDirection(Chance(0.2) ? kOtherDirectionKeys[cutIn] : kDirectionKeys[cutIn]);
+        hands.HoldDirection(Chance(0.2) ? kOtherDirectionKeys[cutIn] : kDirectionKeys[cutIn]);
     return true;
 }
 
@@ -968,7 +864,7 @@ void cSoakPlayer::PlayCut()
         steerY = kDirectionY[direction] * int(Uniform(6, 14));
     }
     else
-        HoldDirection(kDirectionKeys[direction]);
+        hands.HoldDirection(kDirectionKeys[direction]);
 }
 
 // A straight cut across the field's narrow way, a strip in from one end of it: the strip is the

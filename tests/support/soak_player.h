@@ -17,6 +17,7 @@
 #pragma once
 
 #include "platform/system.h"
+#include "support/player_hands.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -99,17 +100,8 @@ class cSoakPlayer
     void WriteFrameNow(const char* what);
     void ReadMemory(long& peakKb, long& residentKb) const;
 
-    // Input as SDL events.
-    void Focus();
-    void PushKey(uint8_t code, bool down);
-    void PushButton(bool down);
-    void PushMotion(int dx, int dy);
-    void MoveCursor(int x, int y);
-    void TapKey(uint8_t code, double hold);
-    void Click(int x, int y, double hold);
-    void HoldDirection(uint8_t code);
+    // Lets go of the direction key and a steering mouse.
     void ReleaseHeld();
-    void ReleaseDue();
 
     // Decisions.
     void Decide();
@@ -140,17 +132,9 @@ class cSoakPlayer
     std::filesystem::path framesFolder;
     sSoakRecord record;
 
-    // Held input and when it is let go.
-    struct sHeld
-    {
-        int key; // a key code, or -1 for the left button
-        double until;
-    };
-    std::vector<sHeld> held;
-    uint8_t directionKey = 0;
+    cPlayerHands hands;
     bool steering = false;
     int steerX = 0, steerY = 0;
-    int cursorX = 512, cursorY = 384;
 
     double now = 0;
     double waitUntil = 0;
@@ -184,5 +168,4 @@ class cSoakPlayer
     bool DoneWithStage() const { return leaving || now >= stageLeaveAt; }
     double leavingSince = 0;
     bool quitPushed = false;
-    bool focused = false;
 };
