@@ -3,12 +3,12 @@
 // difficulty the stages won, the mean game time to a win, the mean lives lost and the share of the
 // targets taken in the tries lost.
 //
-// A try starts as the map starts a region's first stage on a new game: the difficulty's lives
-// (5, 4, 3, 2; a bonus level takes its own 3) and the game as a freshly started program holds it
-// (no music track played yet, the first power-up 10 s away), with the game's random numbers and the
-// player's choices seeded from the seed, the stage and the difficulty, so one try replays alike on
-// its own. The player plays through SDL events at 60 frames a second of game time; the frames are
-// not drawn (drawing changes nothing of the game, and the player reads the game's state), unless
+// A try starts as the map starts a region's first stage on a new game, with the difficulty's lives
+// (5, 4, 3, 2; a bonus level takes its own 3), in a freshly started program of its own (a process
+// forked for it), the game's random numbers seeded from the seed, the stage and the difficulty: one
+// try replays alike, alone or among others. The player plays through SDL events at 60 frames a second of game
+// time; the frames are not drawn (drawing changes nothing of the game, and the player reads the game's
+// state), unless
 // --frames asks for pictures. A try ends with the win or loss screen (the stage's clock runs out at
 // the latest).
 //
@@ -237,9 +237,6 @@ sTrialResult PlayTry(cStageTrial& trial, const sTry& what, const sOptions& optio
 {
     cGame& game = *g_Game;
     g_CurrentProfile->difficulty = uint8_t(what.difficulty);
-    // As a freshly started program holds them: no track played yet, the first power-up 10 s away.
-    game.lastMusicTrack = 0;
-    game.powerUpSpawnTime = 10;
     SeedRand(TrySeed(what));
     if (!options.frames.empty())
         trial.KeepFrames(options.frames,
@@ -252,7 +249,7 @@ sTrialResult PlayTry(cStageTrial& trial, const sTry& what, const sOptions& optio
     if (!game.levelDesc)
     {
         std::fprintf(stderr, "stage %s does not load\n", what.stage.Name().c_str());
-        std::exit(1);
+        std::_Exit(1);
     }
     return result;
 }
@@ -278,21 +275,29 @@ void Work(const std::vector<sTry>& tries, size_t first, size_t step, int process
                 break;
             }
     }
-    cGameWorld world;
-    if (!world.IsReady())
-    {
-        std::fprintf(stderr, "stage_win_measure: no renderer\n");
-        std::exit(1);
-    }
-    cStageTrial trial;
+    // Each try in a process of its own, so that nothing of one try (the game's state between stages,
+    // the player's) reaches the next: a try replays alike whatever was played before it.
     for (size_t i = first; i < tries.size(); i += step)
     {
-        const sTrialResult r = PlayTry(trial, tries[i], options);
-        char line[200];
-        const int length = std::snprintf(line, sizeof line, "%zu %d %d %.2f %u %.4f %u %u %u\n", i, r.won,
-                                         r.lost, r.seconds, r.deaths, double(r.targetShare),
-                                         r.tally.cutsStarted, r.tally.escapes, r.tally.evasions);
-        if (write(out, line, size_t(length)) != length)
+        const pid_t pid = fork();
+        if (pid == 0)
+        {
+            cGameWorld world;
+            if (!world.IsReady())
+            {
+                std::fprintf(stderr, "stage_win_measure: no renderer\n");
+                std::_Exit(1);
+            }
+            cStageTrial trial;
+            const sTrialResult r = PlayTry(trial, tries[i], options);
+            char line[200];
+            const int length = std::snprintf(line, sizeof line, "%zu %d %d %.2f %u %.4f %u %u %u\n", i, r.won,
+                                             r.lost, r.seconds, r.deaths, double(r.targetShare),
+                                             r.tally.cutsStarted, r.tally.escapes, r.tally.evasions);
+            std::_Exit(write(out, line, size_t(length)) == length ? 0 : 1);
+        }
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             std::exit(1);
     }
 }

@@ -96,7 +96,7 @@ TEST(WinningPlayer, WinsAFixtureStageOnNormalThroughTheProgramsInput)
 TEST(WinningPlayer, PlansCutsThatTakeATargetAndKeepClearOfATower)
 {
     sStageView view;
-    view.field = Rectangle(41, 35, 980, 624);
+    view.SetField(Rectangle(41, 35, 980, 624));
     const sPixelRect target{300, 60, 380, 100};
     const cTargetMap map = MapOf(target, view.field);
     ASSERT_GT(map.Remaining(), 0u);
@@ -125,7 +125,7 @@ TEST(WinningPlayer, PlansCutsThatTakeATargetAndKeepClearOfATower)
 TEST(WinningPlayer, ForecastsAShotFlyingAtALine)
 {
     sStageView view;
-    view.field = Rectangle(41, 35, 980, 624);
+    view.SetField(Rectangle(41, 35, 980, 624));
     // A line up from the bottom wall at x = 500, 2 s long, starting at once.
     sLineTimeline line;
     line.tipPath = {{500, 624}, {500, 404}};

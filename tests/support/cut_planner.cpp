@@ -1,6 +1,7 @@
 #include "support/cut_planner.h"
 
 #include "game/field_split.h"
+#include "support/cut_router.h"
 #include "support/threat_forecast.h"
 
 #include <algorithm>
@@ -20,9 +21,10 @@ constexpr float kZoneSampling = 3;
 constexpr float kSlowFactor = 0.7f, kSlowerFactor = 0.5f;
 // Shapes larger than this are also cut in pieces no larger (a big target is taken a piece at a time).
 constexpr int kPieceSize = 90;
-// The cuts kept: the best so many of all, of those under kShortLine seconds and under kShorterLine.
-constexpr size_t kMostCuts = 50;
-constexpr float kShortLine = 2.5f, kShorterLine = 1.5f;
+// The cuts kept: the best so many of all, and as many of those under each of three lengths.
+constexpr size_t kMostCuts = 40;
+constexpr float kLongLine = 4, kShortLine = 2.5f, kShorterLine = 1.5f;
+constexpr float kUsefulLand = 5000;
 
 struct sBox
 {
@@ -87,6 +89,7 @@ bool Evaluate(const sStageView& view, const cTargetMap& targets, sCut& cut)
                     split))
         return false;
     cut.captured = std::move(split.captured);
+    cut.area = split.capturedArea;
     cut.targets = targets.CountInside(cut.captured);
     const auto inside = [&](const std::vector<sVector2>& things)
     {
@@ -287,13 +290,24 @@ std::vector<sCut> PlanCuts(const sStageView& view, const cTargetMap& targets)
 {
     std::vector<sCut> cuts;
     for (const sBox& box : Boxes(view, targets))
+    {
+        const size_t before = cuts.size();
         AddShapes(view, targets, box, cuts);
+        // Where no straight shape reaches the box (a maze of zones, towers in the way), a line routed
+        // round it.
+        const bool reached = std::any_of(cuts.begin() + std::ptrdiff_t(before), cuts.end(),
+                                         [](const sCut& c) { return c.targets > 0; });
+        sCut routed;
+        if (!reached && RouteCutAround(view, targets, box.x0, box.y0, box.x1, box.y1, routed))
+            cuts.push_back(std::move(routed));
+    }
     // The same line found from two boxes is planned once.
     std::set<std::vector<std::tuple<float, float>>> seen;
     std::vector<sCut> unique;
     for (sCut& cut : cuts)
     {
-        if (cut.value < 1)
+        // A cut taking no target, token, trigger or tower is only worth it for a good piece of land.
+        if (cut.targets == 0 && cut.tokens + cut.towers + cut.triggers == 0 && cut.area < kUsefulLand)
             continue;
         std::vector<std::tuple<float, float>> key;
         for (const sVector2& p : cut.points)
@@ -304,7 +318,7 @@ std::vector<sCut> PlanCuts(const sStageView& view, const cTargetMap& targets)
     // The best by worth per second, and the best of the short ones: near a tower or a monster only a
     // short line may be safe.
     std::vector<sCut> kept;
-    for (const float longest : {1e9f, kShortLine, kShorterLine})
+    for (const float longest : {1e9f, kLongLine, kShortLine, kShorterLine})
     {
         std::vector<sCut*> fitting;
         for (sCut& cut : unique)

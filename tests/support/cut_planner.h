@@ -19,7 +19,8 @@ struct sCut
     std::vector<int> ways;
     uint32_t startEdge = 0, endEdge = 0;
     std::vector<sVector2> captured; // closed
-    uint32_t targets = 0;           // remaining target pixels captured
+    float area = 0;
+    uint32_t targets = 0; // remaining target pixels captured
     int tokens = 0, towers = 0, triggers = 0;
     float length = 0;
     // Seconds of line at the marker's speed, the slow zones taken into account; at each point.

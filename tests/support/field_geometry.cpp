@@ -84,6 +84,19 @@ bool NearWall(const tField& field, const sVector2& point, float distance)
     return false;
 }
 
+void cWallDistances::Build(const tField& field)
+{
+    distances.assign(size_t(kColumns) * kRows, FLT_MAX);
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column)
+        {
+            const sVector2 centre{(float(column) + 0.5f) * kSquare, (float(row) + 0.5f) * kSquare};
+            float& nearest = distances[size_t(row) * kColumns + size_t(column)];
+            for (size_t e = 1; e < field.size(); ++e)
+                nearest = std::min(nearest, DistanceToSegment(centre, field[e - 1], field[e]));
+        }
+}
+
 float WallPosition(const tField& field, const sVector2& point)
 {
     float along = 0;

@@ -29,6 +29,26 @@ bool CrossesWall(const tField& field, const sVector2& a, const sVector2& b);
 // Whether the point lies within `distance` of the wall.
 bool NearWall(const tField& field, const sVector2& point, float distance);
 
+// How far each point of the screen lies from the wall, on a grid of 4 px squares: for the many
+// questions a forecast asks of one field.
+class cWallDistances
+{
+  public:
+    void Build(const tField& field);
+    // The distance from the square's centre; a point off the screen counts as on the wall.
+    float At(const sVector2& point) const
+    {
+        const int column = int(point.x) / kSquare, row = int(point.y) / kSquare;
+        if (point.x < 0 || point.y < 0 || column >= kColumns || row >= kRows || distances.empty())
+            return 0;
+        return distances[size_t(row) * kColumns + size_t(column)];
+    }
+
+  private:
+    static constexpr int kSquare = 4, kColumns = 1024 / kSquare, kRows = 768 / kSquare;
+    std::vector<float> distances;
+};
+
 // Lengths along the wall: from the field's first point to a point of the wall, going forwards; the
 // whole way round; and the shorter way between two wall points.
 float WallPosition(const tField& field, const sVector2& point);

@@ -64,9 +64,16 @@ float WrappedTurn(float from, float to)
 
 } // namespace
 
+void sStageView::SetField(const tField& newField)
+{
+    field = newField;
+    wallDistances.Build(field);
+}
+
 void cStageWatch::Reset(double now)
 {
     memory.clear();
+    fieldMeasured = false;
     stageStart = now;
     lastLook = now;
     wasDrawing = false;
@@ -82,7 +89,9 @@ void cStageWatch::Look(const cGame& game, double now)
     const float dt = float(std::max(0.0, now - lastLook));
     lastLook = now;
     sStageView& v = view;
-    v.field = game.fieldPoints;
+    if (v.field != game.fieldPoints || !fieldMeasured)
+        v.SetField(game.fieldPoints);
+    fieldMeasured = true;
     for (int list = 0; list < 3; ++list)
         v.zones[list] = game.Zones(list);
     v.level = game.levelNumber;

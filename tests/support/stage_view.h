@@ -66,7 +66,11 @@ struct sTrooperView
 
 struct sStageView
 {
+    // The field and how far each point lies from its wall.
+    void SetField(const tField& newField);
+
     tField field;
+    cWallDistances wallDistances;
     const std::vector<sPointList>* zones[3] = {};
     uint8_t level = 0, stage = 0;
     sVector2 marker;
@@ -122,4 +126,5 @@ class cStageWatch
     double stageStart = 0;
     double lastLook = 0;
     bool wasDrawing = false;
+    bool fieldMeasured = false;
 };

@@ -22,12 +22,14 @@ constexpr float kSureHit = 0.95f;  // a shot flying at the line, a monster on it
 constexpr float kLikelyHit = 0.3f; // a monster whose course passes close to the line
 // How many headings a bounced monster or a hatchling is tried along, and how far a monster's course
 // may drift from the one forecast, per pixel it flies.
-constexpr int kBounceSamples = 12;
+constexpr int kBounceSamples = 8;
 constexpr float kDoubt = 0.04f;
 constexpr float kVolleyHit = 0.8f; // a black dragon's volley at the tip
 constexpr float kBoltHit = 0.9f;   // the boss's bolt homing on the tip
 constexpr float kTowerHit = 0.95f; // a tower's bullet at the tip, once fired
 constexpr int kDelaySamples = 24;
+// How long the player takes to see a shot leave and turn for the wall.
+constexpr float kReaction = 0.15f;
 
 bool SegmentsCross(const sVector2& a, const sVector2& b, const sVector2& c, const sVector2& d)
 {
@@ -36,6 +38,21 @@ bool SegmentsCross(const sVector2& a, const sVector2& b, const sVector2& c, cons
     const float d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
     return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
 }
+
+struct sBox
+{
+    float x0 = FLT_MAX, y0 = FLT_MAX, x1 = -FLT_MAX, y1 = -FLT_MAX;
+
+    void Add(const sVector2& p)
+    {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    sBox Grown(float by) const { return {x0 - by, y0 - by, x1 + by, y1 + by}; }
+    bool Holds(const sVector2& p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
 
 // What the forecast gathers: each threat's chance, combined as independent.
 struct sTally
@@ -61,6 +78,10 @@ class cForecaster
 
     sForecast Run()
     {
+        for (const sVector2& p : line.drawn)
+            box.Add(p);
+        for (const sVector2& p : line.tipPath)
+            box.Add(p);
         if (line.End() <= view.shield)
             return {};
         cMonsterCourses own;
@@ -96,14 +117,20 @@ class cForecaster
     {
         if (t >= line.Start())
             return line.TipAt(t);
-        const float length = WallLength(view.field);
-        if (length <= 0)
+        if (walk.from == walk.to)
             return walk.to;
-        const float from = WallPosition(view.field, walk.from), to = WallPosition(view.field, walk.to);
-        float forward = std::fmod(to - from + 2 * length, length);
-        const float way = forward <= length - forward ? 1.0f : -1.0f;
-        const float distance = std::min(forward, length - forward);
-        return WallPointAt(view.field, from + way * std::min(distance, walk.speed * t));
+        if (wallLength < 0)
+        {
+            wallLength = WallLength(view.field);
+            walkFrom = WallPosition(view.field, walk.from);
+            const float forward =
+                std::fmod(WallPosition(view.field, walk.to) - walkFrom + 2 * wallLength, wallLength);
+            walkWay = forward <= wallLength - forward ? 1.0f : -1.0f;
+            walkLength = std::min(forward, wallLength - forward);
+        }
+        if (wallLength <= 0)
+            return walk.to;
+        return WallPointAt(view.field, walkFrom + walkWay * std::min(walkLength, walk.speed * t));
     }
 
     // The chance of each course meeting the line, by its share, summed by monster.
@@ -131,12 +158,19 @@ class cForecaster
     float Meet(const sRoamer& roamer, const cMonsterCourses::sCourse& course, float& at) const
     {
         float likely = 0;
-        for (size_t j = 1; j < course.points.size(); ++j)
+        const float from = std::max({line.Start(), view.shield, roamer.hatchling ? roamer.hatchIn : 0.0f});
+        const size_t first =
+            std::max<size_t>(1, size_t(std::max(0.0f, (from - course.from) / kForecastStep)));
+        // Only points near the line's box can come near the line.
+        const float reach =
+            roamer.radius + kMonsterMargin + kDoubt * roamer.speed * (line.End() - course.from);
+        const sBox near = box.Grown(reach);
+        for (size_t j = first; j < course.points.size(); ++j)
         {
             const float t = course.from + float(j) * kForecastStep;
             if (t > line.End())
                 break;
-            if (!Counts(t) || (roamer.hatchling && t < roamer.hatchIn))
+            if (!Counts(t) || (!near.Holds(course.points[j]) && !near.Holds(course.points[j - 1])))
                 continue;
             const float distance = line.SegmentDistanceAt(course.points[j - 1], course.points[j], t);
             if (distance <= roamer.radius + kMonsterMargin)
@@ -187,7 +221,7 @@ class cForecaster
                 else
                     heading += kForecastStep * kWanderRate * float(turnSign);
                 const sVector2 next = position + HeadingDirection(heading) * (roamer.speed * kForecastStep);
-                if (NearWall(view.field, next, roamer.radius))
+                if (view.wallDistances.At(next) <= roamer.radius)
                 {
                     if (!branch)
                         return likely;
@@ -232,7 +266,7 @@ class cForecaster
                     shot.direction = HeadingDirection(heading);
                 }
                 shot.position += shot.direction * (shot.speed * kForecastStep);
-                if (NearWall(view.field, shot.position, kShotReach) || OutsideScreen(shot.position))
+                if (view.wallDistances.At(shot.position) <= kShotReach || OutsideScreen(shot.position))
                     return;
             }
             if (Counts(t) && line.SegmentDistanceAt(before, shot.position, t) <= kShotReach + kShotMargin)
@@ -269,7 +303,9 @@ class cForecaster
                 break;
             const sVector2 tip = line.TipAt(fired);
             const float arrives = fired + std::max(0.0f, Distance(tower.position, tip) - kShotReach) / speed;
-            if (arrives <= line.End() && arrives >= view.shield)
+            // Seen leaving, a bullet that has a long way to go leaves time to close the line first.
+            if (arrives <= line.End() && arrives >= view.shield &&
+                fired + kReaction + CloseTime(fired) >= arrives)
             {
                 ++hits;
                 at = std::min(at, arrives);
@@ -277,6 +313,26 @@ class cForecaster
         }
         if (hits)
             tally.Hit(kTowerHit * float(hits) / kDelaySamples, at);
+    }
+
+    // The quickest way from the tip at time t to the wall: on, or aside (not back along the line).
+    float CloseTime(float t) const
+    {
+        size_t leg = 0;
+        while (leg + 2 < line.times.size() && line.times[leg + 1] < t)
+            ++leg;
+        const sVector2 tip = line.TipAt(t);
+        const int heading =
+            line.tipPath.size() > 1 ? WayBetween(line.tipPath[leg], line.tipPath[leg + 1]) : 0;
+        float quickest = FLT_MAX;
+        for (int way = 0; way < kWayCount; ++way)
+        {
+            sVector2 hit;
+            uint32_t edge;
+            if (way != OppositeWay(heading) && RunToWall(view.field, tip, way, hit, edge))
+                quickest = std::min(quickest, Distance(tip, hit));
+        }
+        return quickest / view.markerSpeed;
     }
 
     // A black dragon's fan of three along its heading, or the boss's bolt, from where the monster will
@@ -356,6 +412,9 @@ class cForecaster
     const sLineTimeline& line;
     const sWallWalk& walk;
     const cMonsterCourses* courses;
+    sBox box; // round everything the line will be
+    // The walk along the wall before the line, measured when first asked for.
+    mutable float wallLength = -1, walkFrom = 0, walkWay = 1, walkLength = 0;
     sTally tally;
     // Each roamer's course at every step: position and heading.
     std::vector<std::vector<std::pair<sVector2, float>>> trails;
@@ -479,7 +538,7 @@ void cMonsterCourses::FlyCourse(const sStageView& view, size_t roamer, sVector2 
         {
             heading += kForecastStep * kWanderRate * float(turnSign);
             const sVector2 next = position + HeadingDirection(heading) * (r.speed * kForecastStep);
-            if (NearWall(view.field, next, r.radius))
+            if (view.wallDistances.At(next) <= r.radius)
             {
                 if (branch)
                     for (int k = 0; k < kBounceSamples; ++k)

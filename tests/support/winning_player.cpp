@@ -13,17 +13,22 @@ namespace
 
 constexpr uint8_t kWayKeys[kWayCount] = {KEY_UP, KEY_RIGHT, KEY_DOWN, KEY_LEFT};
 // How often the player thinks again while it waits on the wall, walks, and draws.
-constexpr double kThinkWaiting = 0.1, kThinkWalking = 0.3, kCheckDrawing = 0.1;
+constexpr double kThinkWaiting = 0.15, kThinkWalking = 0.3, kCheckDrawing = 0.1;
 // The risk taken at once (with one life left, two, three or more), how much more each second of waiting
 // dares, and the most it dares.
-constexpr float kFirstRisk[3] = {0.05f, 0.1f, 0.15f};
+constexpr float kFirstRisk[3] = {0.15f, 0.3f, 0.45f};
 constexpr float kRiskPerSecond = 0.02f, kBoldest = 0.5f;
 // Near the end of the clock anything goes.
 constexpr float kHurryBelow = 20, kHurriedRisk = 0.85f;
-// A cut already chosen is kept unless another is clearly better.
-constexpr float kKeepChoice = 1.25f;
-// The most cuts forecast at one moment, and how far ahead.
-constexpr size_t kMostWeighed = 200;
+// A cut already chosen is kept unless another is clearly better; more so on the way to it.
+constexpr float kKeepChoice = 1.25f, kKeepWalking = 2;
+// A cut further off than this many seconds' walk is weighed by the chance remembered over the last
+// looks, each look moving it this share of the way to the new forecast.
+constexpr float kNearWalk = 1, kRiskMemory = 0.25f;
+// At the start of the cut chosen the marker waits this long for a safe moment before it may go off
+// to another.
+constexpr double kDwellSeconds = 3;
+// How far ahead the monsters are flown.
 constexpr float kHorizon = 15;
 // While drawing: how much riskier than when it started the rest of the cut must have become before
 // a way out is looked for (or how sure and near a hit), and how much safer the way out must be.
@@ -81,6 +86,7 @@ void cWinningPlayer::Look(const cGame& game, double now)
         targets.UpdateField(view.field);
         plannedFor = view.field;
         cuts = PlanCuts(view, targets);
+        riskMemory.clear();
         if (phase == ePhase::Waiting || phase == ePhase::Walking)
             haveCut = false;
         nextThink = 0;
@@ -150,12 +156,15 @@ float cWinningPlayer::LifeSeconds() const
     return std::max(5.0f, view.timeLeft) / (float(std::max(1, view.lives)) - 0.5f);
 }
 
-// Every cut planned, with the seconds it takes (the walk there counts a little: it is safe) and the
+// Every cut planned, with the seconds it takes (the walk there included) and the
 // chance of a hit on the way; its score is what it takes per second, a life lost counted as seconds.
-std::vector<cWinningPlayer::sChoice> cWinningPlayer::Weigh(float dare) const
+// The chance for a cut some way off is the one forecast over the last looks: what the monsters do
+// by the time the marker gets there is only guessed at now, and one look's guess comes and goes.
+std::vector<cWinningPlayer::sChoice> cWinningPlayer::Weigh()
 {
     const sStageView& view = watch.View();
     const float life = LifeSeconds();
+    riskMemory.resize(cuts.size(), -1);
     std::vector<sChoice> choices;
     float horizon = 0;
     for (size_t i = 0; i < cuts.size(); ++i)
@@ -165,40 +174,48 @@ std::vector<cWinningPlayer::sChoice> cWinningPlayer::Weigh(float dare) const
         sChoice choice;
         choice.cut = i;
         choice.walk = walk;
-        choice.seconds = c.times.back() + 0.3f * walk + 0.4f;
-        const bool current = haveCut && c.points == cut.points;
-        choice.score = c.value / choice.seconds * (current ? kKeepChoice : 1.0f);
+        choice.seconds = c.times.back() + walk + 0.4f;
+        choice.score = c.value / choice.seconds;
         choices.push_back(choice);
         horizon = std::max(horizon, walk + 0.05f + c.times.back());
     }
-    // The best first without their risk: once no cut left could beat the best found under the dare,
-    // even if it were safe, the rest need no forecast.
+    // The best first without their risk: once no cut left could beat the best found even if it were
+    // safe, the rest need no forecast.
     std::sort(choices.begin(), choices.end(),
               [](const sChoice& a, const sChoice& b) { return a.score > b.score; });
     cMonsterCourses courses;
     courses.Fly(view, std::min(horizon, kHorizon));
-    float bestDared = 0;
+    float best = 0;
     std::vector<sChoice> weighed;
     for (sChoice& choice : choices)
     {
-        if (choice.score < bestDared || weighed.size() >= kMostWeighed)
-            break;
+        const bool current = haveCut && cuts[choice.cut].points == cut.points;
+        if (choice.score * kKeepWalking < best && !current)
+            continue;
         const sCut& c = cuts[choice.cut];
+        // A cut near by is forecast from when the marker would start it (the key goes down in the
+        // frame after it arrives); one some way off as if it started now, which tells how dangerous
+        // it is with the monsters about where they are.
+        const bool near = choice.walk <= kNearWalk;
+        const float start = (near ? choice.walk : 0) + 0.05f;
         sLineTimeline line;
         line.tipPath = c.points;
-        // The key goes down in the frame after the marker arrives.
         for (float t : c.times)
-            line.times.push_back(choice.walk + 0.05f + t);
-        choice.risk =
-            ForecastLine(view, line, {view.marker, c.points.front(), view.markerSpeed}, &courses).risk;
-        choice.score *= choice.seconds / (choice.seconds + life * choice.risk);
-        if (choice.risk <= dare)
-            bestDared = std::max(bestDared, choice.score);
+            line.times.push_back(start + t);
+        const sWallWalk walk{near ? view.marker : c.points.front(), c.points.front(), view.markerSpeed};
+        choice.risk = ForecastLine(view, line, walk, &courses).risk;
+        float& remembered = riskMemory[choice.cut];
+        remembered = remembered < 0 ? choice.risk : remembered + kRiskMemory * (choice.risk - remembered);
+        choice.judged = choice.walk > kNearWalk ? remembered : choice.risk;
+        choice.score *= choice.seconds / (choice.seconds + life * choice.judged);
+        best = std::max(best, choice.score);
         weighed.push_back(choice);
     }
     return weighed;
 }
 
+// Where to go and whether to go now: at the start of the cut chosen it is drawn when its chance of a
+// hit now is dared.
 void cWinningPlayer::Think(double now)
 {
     const sStageView& view = watch.View();
@@ -208,32 +225,53 @@ void cWinningPlayer::Think(double now)
     float dare = std::min(kBoldest, first + kRiskPerSecond * float(now - waitingSince));
     if (view.timeLeft < kHurryBelow)
         dare = kHurriedRisk;
-    const std::vector<sChoice> choices = Weigh(dare);
-    const sChoice* best = nullptr;
-    const sChoice* bestAnyway = nullptr;
-    for (const sChoice& choice : choices)
+    const std::vector<sChoice> choices = Weigh();
+    // The best cut dared (the one walked to keeps its place unless another is much better, and at its
+    // start it is waited for a while even when not dared), or else the best of all, walked to and
+    // waited at.
+    const bool atCurrent = haveCut && Distance(view.marker, cut.points.front()) <= 1.5f && !view.pathPending;
+    if (!atCurrent)
+        arrivedAt = now;
+    const bool dwelling = atCurrent && now - arrivedAt < kDwellSeconds;
+    const auto best = [&](bool dared)
     {
-        if (choice.risk <= dare && (!best || choice.score > best->score))
-            best = &choice;
-        if (!bestAnyway || choice.score > bestAnyway->score)
-            bestAnyway = &choice;
-    }
-    // The best cut dared now, or else the best one, walked to and waited at.
-    const sChoice* aim = best ? best : bestAnyway;
+        const sChoice* found = nullptr;
+        const sChoice* current = nullptr;
+        for (const sChoice& choice : choices)
+        {
+            const bool isCurrent = haveCut && cuts[choice.cut].points == cut.points;
+            if (dared && choice.judged > dare && !(isCurrent && dwelling))
+                continue;
+            if (!found || choice.score > found->score)
+                found = &choice;
+            if (haveCut && cuts[choice.cut].points == cut.points)
+                current = &choice;
+        }
+        const float keep = phase == ePhase::Walking ? kKeepWalking : kKeepChoice;
+        return current && current->score * keep >= found->score ? current : found;
+    };
+    const sChoice* aim = best(true);
+    if (!aim)
+        aim = best(false);
     if (!aim)
         return;
     const sCut& chosen = cuts[aim->cut];
     const bool here = Distance(view.marker, chosen.points.front()) <= 1.5f && !view.pathPending;
-    const bool sameStart = haveCut && SameStart(chosen, cut);
-    cut = chosen;
-    haveCut = true;
-    if (here && best)
+    if (here)
     {
-        acceptedRisk = aim->risk;
-        Start(cut, now);
+        cut = chosen;
+        haveCut = true;
+        if (aim->risk <= dare)
+        {
+            acceptedRisk = aim->risk;
+            Start(cut, now);
+        }
         return;
     }
-    if (here || (sameStart && view.pathPending))
+    const bool walkingThere = haveCut && SameStart(chosen, cut) && view.pathPending;
+    cut = chosen;
+    haveCut = true;
+    if (walkingThere)
         return;
     // A click just inside the field by the start: the nearest wall from there is the start.
     const sVector2 click = chosen.points.front() + WayStep(chosen.ways.front());

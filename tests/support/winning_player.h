@@ -59,14 +59,15 @@ class cWinningPlayer
         size_t cut = 0;
         float walk = 0;    // seconds along the wall to its start
         float seconds = 0; // of line, and some of the walk there
-        float risk = 0;
+        float risk = 0;    // forecast now
+        float judged = 0;  // the risk it is judged by: now, or remembered for a cut some way off
         float score = 0;
     };
 
     void Look(const cGame& game, double now);
     void Think(double now);
     float LifeSeconds() const;
-    std::vector<sChoice> Weigh(float dare) const;
+    std::vector<sChoice> Weigh();
     void Start(const sCut& chosen, double now);
     void Steer(double now, double frameSeconds);
     void Reconsider(double now);
@@ -83,6 +84,7 @@ class cWinningPlayer
     bool maskRead = false;
     tField plannedFor;
     std::vector<sCut> cuts;
+    std::vector<float> riskMemory; // by cut: the chance of a hit over the last looks; -1 not yet
     sCut cut;
     bool haveCut = false;
     size_t leg = 0;
@@ -90,6 +92,7 @@ class cWinningPlayer
     double nextThink = 0;
     double nextCheck = 0;
     double waitingSince = 0;
+    double arrivedAt = 0; // at the start of the cut chosen
     double stillSince = 0;
     sVector2 lastPosition;
     sVector2 evadeFrom;
