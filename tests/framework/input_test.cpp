@@ -6,11 +6,14 @@
 #include "platform/key_codes.h"
 #include "platform/messages.h"
 #include "support/headless_renderer.h"
+#include "support/x_desktop.h"
 #include "support/xvfb_server.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace
@@ -284,6 +287,43 @@ TEST(InputCursor, AMoveReadsBackInTheSameFrameOnARealDesktop)
             input.GetCursorPosition(&x, &y);
             EXPECT_EQ(x, p.x);
             EXPECT_EQ(y, p.y);
+        }
+    }
+    platform::ResetMessageQueue();
+}
+
+TEST(InputCursor, APointerPutStraightSomewhereIsTheNextFramesCursor)
+{
+    // An absolute pointer (a tablet, a virtual machine's mouse, an automation tool) brings no raw
+    // motion: the cursor the next frame draws and hit-tests with must still be where it went.
+    cXvfbServer server(1366, 768);
+    ASSERT_TRUE(server.IsRunning());
+    for (const bool windowed : {true, false})
+    {
+        cHeadlessRenderer renderer({1366, 768}, windowed);
+        ASSERT_TRUE(renderer.IsReady());
+        cWindow* window = renderer->GetWindow();
+        window->Show();
+        renderer.DrawFrame([] {}); // the window learns where the picture shows from a present
+        cInput input(window);
+        cXDesktop desktop;
+        ASSERT_TRUE(desktop.IsOpen());
+        // The design-sized picture is the client area in a window, and lies between bars of 171
+        // pixels in full screen.
+        const sWindowPlacement at = window->GetPlacement();
+        const int pictureX = at.x + (windowed ? 0 : 171);
+        for (const sPoint p : {sPoint{300, 200}, sPoint{512, 384}, sPoint{20, 700}, sPoint{1000, 5}})
+        {
+            desktop.MovePointer(pictureX + p.x, at.y + p.y);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            platform::sMessage message;
+            while (platform::TakeMessage(message))
+            {
+            }
+            int x = 0, y = 0;
+            input.GetCursorPosition(&x, &y);
+            EXPECT_EQ(x, p.x) << (windowed ? "in a window" : "in full screen");
+            EXPECT_EQ(y, p.y) << (windowed ? "in a window" : "in full screen");
         }
     }
     platform::ResetMessageQueue();
