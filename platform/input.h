@@ -8,8 +8,9 @@
 // tap, a touchpad's tap-to-click, a click during a slow frame); its release shows in the next read.
 // Devices follow the window's focus as foreground devices do: while the window does not have the
 // keyboard focus a device cannot be acquired, and an acquired device that loses the focus reports its
-// input as lost, so a frame without the focus sees nothing held and no motion. The mouse's exclusive level holds and hides the cursor
-// (SDL's relative mouse mode) while the device is acquired; the shared level leaves the cursor free.
+// input as lost, so a frame without the focus sees nothing held and no motion. The mouse's exclusive
+// level holds and hides the cursor (SDL's relative mouse mode) while the device is acquired; the
+// shared level leaves the cursor free.
 //
 // The state comes from SDL's events as they are pumped (an event watch), so whoever pumps the queue
 // need not pass input events on. Tests drive the same path with the Simulate...ForTests calls.

@@ -136,7 +136,8 @@ TEST_F(InputTest, APressLetGoBeforeTheReadIsSeenInItAndItsReleaseInTheNext)
         {"tapped", {{"DU", true, true}, {"", false, false}}},
         {"tapped twice in one interval",
          {{"DUDU", true, true}, {"", false, false}, {"DU", true, true}, {"", false, false}}},
-        {"held across reads", {{"D", true, true}, {"", true, false}, {"U", false, false}, {"", false, false}}},
+        {"held across reads",
+         {{"D", true, true}, {"", true, false}, {"U", false, false}, {"", false, false}}},
         {"let go after the read", {{"D", true, true}, {"U", false, false}}},
     };
     // Escape, and SDL's left, right, middle and two extra buttons, our 0, 1, 2, 3 and 4.
@@ -152,11 +153,11 @@ TEST_F(InputTest, APressLetGoBeforeTheReadIsSeenInItAndItsReleaseInTheNext)
                 input->Update();
                 const int code = target.code;
                 const bool down = target.key ? input->KeyDown(uint8_t(code)) : input->ButtonDown(code);
-                const bool pressed = target.key ? input->KeyPressed(uint8_t(code)) : input->ButtonPressed(code);
-                EXPECT_EQ(down, c.reads[r].down) << (target.key ? "key " : "button ") << code << " " << c.what
-                                                 << ", read " << r;
-                EXPECT_EQ(pressed, c.reads[r].pressed) << (target.key ? "key " : "button ") << code << " "
-                                                       << c.what << ", read " << r;
+                const bool pressed =
+                    target.key ? input->KeyPressed(uint8_t(code)) : input->ButtonPressed(code);
+                const char* kind = target.key ? "key " : "button ";
+                EXPECT_EQ(down, c.reads[r].down) << kind << code << " " << c.what << ", read " << r;
+                EXPECT_EQ(pressed, c.reads[r].pressed) << kind << code << " " << c.what << ", read " << r;
             }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
