@@ -124,6 +124,20 @@ TEST_F(MenuInput, TheMouseOverABoxButtonFocusesItAndAClickPressesItWithoutTheScr
     EXPECT_EQ(under->GetState(), kButtonNormal);
 }
 
+TEST_F(MenuInput, AClickLetGoBeforeTheFrameReadsItPressesTheButton)
+{
+    // A tap-to-click: the press and the release come together, between two frames.
+    menu.ShowMainMenu();
+    cWindowButton* options = menu.ScreenButton(eMenuScreen_MainMenu, eMainMenuButton_Options);
+    world.MoveCursor(int(options->GetX()) + 10, int(options->GetY()) + 10);
+    world.InputFrame();
+    SimulateMouseButtonForTests(0, true);
+    SimulateMouseButtonForTests(0, false);
+    world.InputFrame();
+    EXPECT_FALSE(menu.Screen(eMenuScreen_Options).flags & kWindowHidden) << "the options are shown";
+    EXPECT_TRUE(menu.Screen(eMenuScreen_MainMenu).flags & kWindowHidden);
+}
+
 TEST_F(MenuInput, HoverFocusKeepsACheckBoxsOwnState)
 {
     // Hovering must not store the hovered look as the check box's state: the click then checks it.
