@@ -9,6 +9,7 @@
 #include "framework/window_message_box.h"
 #include "frontend/menu_handlers.h"
 #include "platform/audio_device.h"
+#include "platform/key_codes.h"
 #include "platform/messages.h"
 #include "platform/system.h"
 #include "support/file_bytes.h"
@@ -164,14 +165,12 @@ TEST_F(MenuFlow, ANewGameAfterAFinishedGameOnlyGivesTheLivesBack)
     EXPECT_EQ(g_CurrentApp, g_Menu);
     EXPECT_EQ(g_ProfileStore.WriteStore(), expected.WriteStore());
     EXPECT_EQ(Saved().profiles.at(0).carriedLives[2], 3u);
-    EXPECT_TRUE(menu.IsVisible(eMenuScreen_WorldMap));
-    EXPECT_FALSE(menu.IsVisible(eMenuScreen_MainMenu));
     EXPECT_EQ(menu.animatedRegion, kNoRegion);
     // The story opens over the map, which waits under it.
+    EXPECT_EQ(world.Shown(), "world map (disabled), story");
     ASSERT_TRUE(menu.story);
-    EXPECT_EQ(*menu.story, std::wstring(g_Language->Get("storyText0")) + L"\n\n" + g_Language->Get("storyText1"));
-    EXPECT_TRUE(menu.IsVisibleAndEnabled(eMenuScreen_Story));
-    EXPECT_FALSE(menu.IsVisibleAndEnabled(eMenuScreen_WorldMap));
+    EXPECT_EQ(*menu.story,
+              std::wstring(g_Language->Get("storyText0")) + L"\n\n" + g_Language->Get("storyText1"));
 }
 
 TEST_F(MenuFlow, NewGameAsksAboutTheTutorialUntilTheAnswerIsNo)
@@ -264,16 +263,45 @@ TEST_F(MenuFlow, ABonusButtonStartsItsLevelAndNothingElseDoes)
     EXPECT_EQ(g_ProfileStore.WriteStore(), before);
 }
 
-TEST_F(MenuFlow, TheEndingsButtonLeadsToTheHighScoresOnTheWayToTheDifficulty)
+// The ending leads through the high scores to the difficulty screen, by the keys as the player
+// leaves it; the hint comes while a difficulty is not complete.
+TEST_F(MenuFlow, TheEndingLeadsThroughTheHighScoresToTheDifficulties)
 {
-    menu.afterFinal = 0;
-    cWindowButton* ok = Button(eMenuScreen_FinalWin, 0);
-    ok->SetState(kButtonHovered);
-    OnFinalScreenOk(ok);
-    EXPECT_EQ(ok->GetState(), kButtonNormal);
-    EXPECT_EQ(menu.afterFinal, 1);
-    OnFinalScreenOk(nullptr); // Escape
-    EXPECT_EQ(menu.afterFinal, 1);
+    cWindowButton* difficultyOk = Button(eMenuScreen_Difficulty, 0);
+    cWindowButton* hintOk = BoxButton(eMenuBox_DifficultyHint, cWindowMessageBox::kOk);
+    world.Profile().completedMask[0] = 0xFFF;
+    menu.ShowFinalWin();
+    EXPECT_EQ(world.Shown(), "final win");
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "high scores");
+    EXPECT_EQ(menu.focus, Button(eMenuScreen_HighScores, 0));
+    EXPECT_EQ(Button(eMenuScreen_FinalWin, 0)->GetState(), kButtonNormal);
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "difficulty (disabled), hint");
+    EXPECT_EQ(menu.focus, hintOk);
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "difficulty");
+    EXPECT_EQ(menu.focus, difficultyOk);
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "main menu");
+
+    // Every difficulty complete, the ending left by Escape: the difficulty screen without the hint.
+    for (uint32_t& mask : world.Profile().completedMask)
+        mask = 0xFFF;
+    menu.ShowFinalWin();
+    world.PressKey(KEY_ESCAPE);
+    EXPECT_EQ(world.Shown(), "high scores");
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "difficulty");
+    EXPECT_EQ(menu.focus, difficultyOk);
+
+    // Opened from the main menu, the table leads back to it.
+    menu.ShowMainMenu();
+    menu.SetFocus(Button(eMenuScreen_MainMenu, eMainMenuButton_HighScores));
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "high scores");
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "main menu");
 }
 
 // The game's buttons that leave a stage, pressed as the player presses them.
@@ -291,7 +319,7 @@ TEST_F(MenuFlow, AStageWonOrLostLeadsBackIntoTheMenu)
     g_Game->CompleteStage();
     PressGameButton(eGameScreen_Won, 0);
     EXPECT_EQ(g_CurrentApp, g_Menu);
-    EXPECT_TRUE(menu.IsVisibleAndEnabled(eMenuScreen_WorldMap));
+    EXPECT_EQ(world.Shown(), "world map");
     EXPECT_EQ(menu.animatedRegion, 0);
     EXPECT_EQ(world.Profile().completedMask[0], 0b1u);
 
@@ -300,8 +328,7 @@ TEST_F(MenuFlow, AStageWonOrLostLeadsBackIntoTheMenu)
     g_Game->LoseStage(eGameScreen_NoLives);
     PressGameButton(eGameScreen_NoLives, 1);
     EXPECT_EQ(g_CurrentApp, g_Menu);
-    for (int s = 0; s < kMenuScreenCount; ++s)
-        EXPECT_EQ(menu.IsVisible(eMenuScreen(s)), s == eMenuScreen_MainMenu) << "screen " << s;
+    EXPECT_EQ(world.Shown(), "main menu");
     EXPECT_EQ(menu.focus, Button(eMenuScreen_MainMenu, eMainMenuButton_Continue));
     EXPECT_EQ(world.Profile().completedMask[0], 0b1u);
 
@@ -310,8 +337,7 @@ TEST_F(MenuFlow, AStageWonOrLostLeadsBackIntoTheMenu)
     g_Game->CompleteStage();
     PressGameButton(eGameScreen_Won, 0);
     EXPECT_EQ(g_CurrentApp, g_Menu);
-    EXPECT_TRUE(menu.IsVisible(eMenuScreen_FinalWin));
-    EXPECT_FALSE(menu.IsVisible(eMenuScreen_WorldMap));
+    EXPECT_EQ(world.Shown(), "final win");
     EXPECT_EQ(world.Profile().finalSeen[0], 1);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/window_container.h"
 #include "framework/window_message_box.h"
 #include "frontend/game_fonts.h"
+#include "platform/key_codes.h"
 #include "support/file_bytes.h"
 #include "support/instant_fades.h"
 #include "support/menu_world.h"
@@ -117,54 +118,115 @@ TEST_F(MenuScreens, FirstButtonsAreTheOnesTheScreensFocus)
         EXPECT_TRUE(row->flags & kWindowDisabled);
 }
 
-TEST_F(MenuScreens, KeyboardLinksAsLaidOut)
+// A button of a screen by its place among the screen's children, and its four neighbours as
+// built (up, down, left, right); -1 is none.
+struct sButtonLinks
 {
-    const auto button = [&](eMenuScreen screen, size_t i) { return menu.ScreenButton(screen, i); };
-    cWindowButton* ok = button(eMenuScreen_Options, 0);
-    cWindowButton* musicDown = button(eMenuScreen_Options, 1);
-    cWindowButton* musicUp = button(eMenuScreen_Options, 2);
-    cWindowButton* effectsDown = button(eMenuScreen_Options, 3);
-    cWindowButton* effectsUp = button(eMenuScreen_Options, 4);
-    cWindowButton* fullScreen = menu.fullScreenBox;
-    const struct
-    {
-        cWindowButton* from;
-        int direction;
-        cWindowButton* to;
-    } links[] = {
-        // The options' links are one-way in places: Up on music - goes to OK, Down on OK to music +.
-        {musicDown, kUp, ok},
-        {ok, kDown, musicUp},
-        {musicUp, kUp, ok},
-        {musicDown, kLeft, musicUp},
-        {musicDown, kRight, musicUp},
-        {musicDown, kDown, effectsDown},
-        {effectsDown, kUp, musicDown},
-        {effectsDown, kDown, fullScreen},
-        {effectsUp, kDown, ok},
-        {ok, kUp, effectsUp},
-        {ok, kLeft, fullScreen},
-        {ok, kRight, nullptr},
-        {fullScreen, kUp, effectsDown},
-        {fullScreen, kDown, ok},
-        {fullScreen, kRight, ok},
-        {fullScreen, kLeft, nullptr},
-        // The chooser wraps round.
-        {menu.chooserButtons[0], kUp, menu.chooserButtons[3]},
-        {menu.chooserButtons[3], kDown, menu.chooserButtons[0]},
-        {menu.chooserButtons[1], kDown, menu.chooserButtons[2]},
-        // The main menu: Continue has no links until the main menu is shown.
-        {button(eMenuScreen_MainMenu, eMainMenuButton_NewGame), kDown, button(eMenuScreen_MainMenu, 2)},
-        {button(eMenuScreen_MainMenu, eMainMenuButton_Continue), kDown, nullptr},
-        {button(eMenuScreen_MainMenu, eMainMenuButton_Exit), kUp, button(eMenuScreen_MainMenu, 5)},
-        {button(eMenuScreen_MainMenu, eMainMenuButton_Exit), kDown, nullptr},
-        {button(eMenuScreen_HighScores, 0), kLeft, button(eMenuScreen_HighScores, 1)},
-        {button(eMenuScreen_HighScores, 1), kRight, button(eMenuScreen_HighScores, 0)},
-        {button(eMenuScreen_Difficulty, 1), kRight, button(eMenuScreen_Difficulty, 0)},
-        {button(eMenuScreen_Difficulty, 0), kRight, nullptr},
+    eMenuScreen screen;
+    int button;
+    int neighbours[4];
+};
+
+TEST_F(MenuScreens, EveryButtonHasTheKeyboardLinksOfItsScreen)
+{
+    // Main menu: 0 Continue, 1 New game, 2 Options, 3 High scores, 4 Achievements, 5 Difficulty,
+    // 6 Exit, 7 and 8 the bonus levels. Options: 0 OK, 1 music -, 2 music +, 3 effects -,
+    // 4 effects +, 5 full screen. Difficulty: 0 OK, 1 change, 2-5 the rows.
+    const sButtonLinks kLinks[] = {
+        {eMenuScreen_MainMenu, 0, {-1, -1, -1, -1}},
+        {eMenuScreen_MainMenu, 1, {-1, 2, -1, -1}},
+        {eMenuScreen_MainMenu, 2, {1, 3, -1, -1}},
+        {eMenuScreen_MainMenu, 3, {2, 4, -1, -1}},
+        {eMenuScreen_MainMenu, 4, {3, 5, -1, -1}},
+        {eMenuScreen_MainMenu, 5, {4, 6, -1, -1}},
+        {eMenuScreen_MainMenu, 6, {5, -1, -1, -1}},
+        {eMenuScreen_MainMenu, 7, {-1, -1, -1, -1}},
+        {eMenuScreen_MainMenu, 8, {-1, -1, -1, -1}},
+        {eMenuScreen_Options, 0, {4, 2, 5, -1}},
+        {eMenuScreen_Options, 1, {0, 3, 2, 2}},
+        {eMenuScreen_Options, 2, {0, 4, 1, 1}},
+        {eMenuScreen_Options, 3, {1, 5, 4, 4}},
+        {eMenuScreen_Options, 4, {2, 0, 3, 3}},
+        {eMenuScreen_Options, 5, {3, 0, -1, 0}},
+        {eMenuScreen_HighScores, 0, {-1, -1, 1, 1}},
+        {eMenuScreen_HighScores, 1, {-1, -1, 0, 0}},
+        {eMenuScreen_OnlineHall, 0, {-1, -1, 1, 1}},
+        {eMenuScreen_OnlineHall, 1, {-1, -1, 0, 0}},
+        {eMenuScreen_Achievements, 0, {-1, -1, -1, -1}},
+        {eMenuScreen_Difficulty, 0, {1, -1, -1, -1}},
+        {eMenuScreen_Difficulty, 1, {-1, 0, -1, 0}},
+        {eMenuScreen_Difficulty, 2, {-1, -1, -1, -1}},
+        {eMenuScreen_Difficulty, 3, {-1, -1, -1, -1}},
+        {eMenuScreen_Difficulty, 4, {-1, -1, -1, -1}},
+        {eMenuScreen_Difficulty, 5, {-1, -1, -1, -1}},
+        {eMenuScreen_WorldMap, 0, {-1, -1, -1, -1}},
+        {eMenuScreen_FinalWin, 0, {-1, -1, -1, -1}},
+        {eMenuScreen_DifficultyChooser, 0, {3, 1, -1, -1}},
+        {eMenuScreen_DifficultyChooser, 1, {0, 2, -1, -1}},
+        {eMenuScreen_DifficultyChooser, 2, {1, 3, -1, -1}},
+        {eMenuScreen_DifficultyChooser, 3, {2, 0, -1, -1}},
+        {eMenuScreen_Story, 0, {-1, -1, -1, -1}},
     };
-    for (size_t i = 0; i < std::size(links); ++i)
-        EXPECT_EQ(links[i].from->GetNeighbour(links[i].direction), links[i].to) << "link " << i;
+    // Every button of every screen is in the table.
+    size_t listed[kMenuScreenCount] = {};
+    for (const sButtonLinks& links : kLinks)
+        ++listed[links.screen];
+    for (int s = 0; s < kMenuScreenCount; ++s)
+        EXPECT_EQ(menu.Screen(eMenuScreen(s)).GetChildCount(), listed[s]) << "screen " << s;
+
+    const auto button = [&](eMenuScreen screen, int i)
+    { return i < 0 ? nullptr : menu.ScreenButton(screen, i); };
+    for (const sButtonLinks& links : kLinks)
+        for (int d = 0; d < 4; ++d)
+            EXPECT_EQ(button(links.screen, links.button)->GetNeighbour(d),
+                      button(links.screen, links.neighbours[d]))
+                << "screen " << int(links.screen) << ", button " << links.button << ", direction " << d;
+
+    // The same links through the keys, with each screen shown as its handlers show it.
+    const auto show = [&](eMenuScreen screen)
+    {
+        switch (screen)
+        {
+        case eMenuScreen_MainMenu:
+            menu.ShowMainMenu();
+            break;
+        case eMenuScreen_Options:
+            menu.ShowOptions();
+            break;
+        case eMenuScreen_HighScores:
+            menu.ShowHighScores();
+            break;
+        case eMenuScreen_OnlineHall:
+            menu.ShowHighScores();
+            menu.ShowOnlineHallOfFame(false);
+            break;
+        case eMenuScreen_Difficulty:
+            menu.ShowDifficultyScreen();
+            break;
+        case eMenuScreen_DifficultyChooser:
+            menu.ShowDifficultyScreen();
+            menu.ShowDifficultyChooser();
+            break;
+        default:
+            break;
+        }
+    };
+    const uint8_t arrows[4] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT};
+    for (const sButtonLinks& links : kLinks)
+    {
+        for (int d = 0; d < 4; ++d)
+        {
+            if (links.neighbours[d] < 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "screen " << int(links.screen) << ", button " << links.button
+                                            << ", direction " << d);
+            show(links.screen);
+            menu.SetFocus(button(links.screen, links.button));
+            world.PressKey(arrows[d]);
+            EXPECT_EQ(menu.focus, button(links.screen, links.neighbours[d]));
+            EXPECT_EQ(menu.focus->GetState(), kButtonHovered);
+        }
+    }
 }
 
 TEST_F(MenuScreens, TheMainMenuShowsContinueOnceALevelIsCompleted)
