@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace
@@ -295,6 +296,37 @@ TEST_F(MenuScreens, BonusButtonsOnlyForTheBonusFilesThatExist)
             EXPECT_EQ(menu.bonusButtons[1]->GetX(), 285.0f);
             EXPECT_EQ(menu.bonusButtons[1]->GetY(), 440.0f);
         }
+    }
+}
+
+// Each screen that shows the player's title and name draws them in the order the language gives.
+TEST_F(MenuScreens, EveryTextWithTitleAndNameTakesTheLanguagesOrder)
+{
+    std::strcpy(world.Profile().name, "Ann");
+    const struct
+    {
+        const char* screen;
+        std::function<void()> show;
+    } screens[] = {
+        {"main menu", [&] { menu.ShowMainMenu(); }},
+        {"difficulty", [&] { menu.ShowDifficultyScreen(); }},
+        {"ending",
+         [&]
+         {
+             menu.ShowFinalWin();
+             menu.endingTimer = 5;
+         }},
+    };
+    for (const auto& s : screens)
+    {
+        SCOPED_TRACE(s.screen);
+        s.show();
+        const auto frame = [&](uint8_t nameBeforeTitle)
+        {
+            menu.nameBeforeTitle = nameBeforeTitle;
+            return world.Renderer().DrawFrame([&] { menu.Draw(); }).pixels;
+        };
+        EXPECT_NE(frame(0), frame(1));
     }
 }
 
