@@ -1,11 +1,13 @@
 // The world map: which regions are open, their markers and overlays, the keyboard's way between
 // regions, the hit areas and the capture animation with the game's sparkles.
 #include "framework/input.h"
+#include "framework/sound_manager.h"
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
 #include "framework/window_container.h"
 #include "frontend/map_regions.h"
 #include "platform/key_codes.h"
+#include "support/menu_sounds.h"
 #include "support/menu_world.h"
 #include "support/temp_folder.h"
 
@@ -132,6 +134,7 @@ TEST_F(WorldMap, EveryArrowAndItsLetterFollowTheRegionGraphAndPutTheCursorOnTheR
     ASSERT_TRUE(menu.IsVisibleAndEnabled(eMenuScreen_WorldMap));
     const uint8_t keys[4][2] = {{KEY_UP, KEY_W}, {KEY_DOWN, KEY_S}, {KEY_LEFT, KEY_A}, {KEY_RIGHT, KEY_D}};
     cWindowButton* back = menu.ScreenButton(eMenuScreen_WorldMap, 0);
+    cMenuSounds sounds;
     for (uint8_t from = 0; from < kMapRegionCount; ++from)
     {
         for (int d = 0; d < 4; ++d)
@@ -142,8 +145,11 @@ TEST_F(WorldMap, EveryArrowAndItsLetterFollowTheRegionGraphAndPutTheCursorOnTheR
                 SCOPED_TRACE(testing::Message() << "from " << int(from) << ", key " << int(key));
                 menu.selectedRegion = from;
                 back->SetState(kButtonHovered);
+                g_SoundManager->StopInstance(-1);
                 world.PressKey(key);
                 EXPECT_EQ(menu.selectedRegion, to);
+                // A move is heard; staying put is not.
+                EXPECT_EQ(sounds.Heard().moves, to == from ? 0 : 1);
                 int x = 0, y = 0;
                 g_Input->GetCursorPosition(&x, &y);
                 EXPECT_EQ((sVector2{float(x), float(y)}), RegionPoint(to));
