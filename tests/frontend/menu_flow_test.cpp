@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -261,6 +262,132 @@ TEST_F(MenuFlow, ABonusButtonStartsItsLevelAndNothingElseDoes)
     EXPECT_EQ(g_Game->scriptPage, kNoPage);
     EXPECT_EQ(menu.bonusButtons[1]->GetState(), kButtonHovered);
     EXPECT_EQ(g_ProfileStore.WriteStore(), before);
+}
+
+// Every button of the menu pressed by Enter, as the player presses it: where it leads.
+TEST_F(MenuFlow, EveryButtonLeadsWhereItsScreenSays)
+{
+    const auto showMainMenu = [&] { menu.ShowMainMenu(); };
+    const auto showOnlineHall = [&]
+    {
+        menu.ShowHighScores();
+        menu.ShowOnlineHallOfFame(false);
+    };
+    const auto showChooser = [&]
+    {
+        menu.ShowDifficultyScreen();
+        menu.ShowDifficultyChooser();
+    };
+    const auto screenButton = [&](eMenuScreen screen, size_t index)
+    { return [&menu = menu, screen, index] { return menu.ScreenButton(screen, index); }; };
+    const auto boxButton = [&](eMenuBox box, int slot)
+    { return [&menu = menu, box, slot] { return menu.Box(box).buttons[slot]; }; };
+    const auto playing = [](uint8_t level, uint8_t stage)
+    {
+        return [=]
+        {
+            EXPECT_EQ(g_CurrentApp, g_Game);
+            EXPECT_EQ(g_Game->levelNumber, level);
+            EXPECT_EQ(g_Game->stageNumber, stage);
+        };
+    };
+    const struct
+    {
+        const char* button;
+        std::function<void()> show;
+        std::function<cWindowButton*()> pressed;
+        const char* shown; // null: the game is current
+        std::function<void()> check = [] {};
+        // On the map Enter picks a region: its back button is for the mouse.
+        bool click = false;
+    } cases[] = {
+        {"Continue",
+         [&]
+         {
+             world.Profile().completedMask[0] = 1;
+             menu.ShowMainMenu();
+         },
+         screenButton(eMenuScreen_MainMenu, eMainMenuButton_Continue), "world map"},
+        {"New game", showMainMenu, screenButton(eMenuScreen_MainMenu, eMainMenuButton_NewGame),
+         "main menu (disabled), tutorial question"},
+        {"Options", showMainMenu, screenButton(eMenuScreen_MainMenu, eMainMenuButton_Options), "options"},
+        {"High scores", showMainMenu, screenButton(eMenuScreen_MainMenu, eMainMenuButton_HighScores),
+         "high scores"},
+        {"Achievements", showMainMenu, screenButton(eMenuScreen_MainMenu, eMainMenuButton_Achievements),
+         "achievements"},
+        {"Difficulty", showMainMenu, screenButton(eMenuScreen_MainMenu, eMainMenuButton_Difficulty),
+         "difficulty"},
+        {"Exit", showMainMenu, screenButton(eMenuScreen_MainMenu, eMainMenuButton_Exit),
+         "main menu (disabled), exit question"},
+        {"the first bonus level", showMainMenu, [&] { return menu.bonusButtons[0]; }, nullptr,
+         playing(kBonusLevel, 1)},
+        {"the second bonus level", showMainMenu, [&] { return menu.bonusButtons[1]; }, nullptr,
+         playing(kBonusLevel, 2)},
+        {"the options' OK", [&] { menu.ShowOptions(); }, screenButton(eMenuScreen_Options, 0), "main menu"},
+        {"the high scores' OK", [&] { menu.ShowHighScores(); }, screenButton(eMenuScreen_HighScores, 0),
+         "main menu"},
+        {"the online hall", [&] { menu.ShowHighScores(); }, screenButton(eMenuScreen_HighScores, 1),
+         "high scores (disabled), online hall", [&] { EXPECT_EQ(menu.hofMode, eHallOfFameMode_Global); }},
+        {"the online hall's back", showOnlineHall, screenButton(eMenuScreen_OnlineHall, 0), "high scores"},
+        {"the online hall's next", showOnlineHall, screenButton(eMenuScreen_OnlineHall, 1),
+         "high scores (disabled), online hall", [&] { EXPECT_EQ(menu.hofMode, eHallOfFameMode_AroundUser); }},
+        {"the achievements' back", [&] { menu.ShowAchievements(); },
+         screenButton(eMenuScreen_Achievements, 0), "main menu"},
+        {"the difficulty's OK", [&] { menu.ShowDifficultyScreen(); }, screenButton(eMenuScreen_Difficulty, 0),
+         "main menu"},
+        {"the difficulty's change", [&] { menu.ShowDifficultyScreen(); },
+         screenButton(eMenuScreen_Difficulty, 1), "difficulty (disabled), chooser"},
+        {"Normal", showChooser, screenButton(eMenuScreen_DifficultyChooser, 1), "difficulty",
+         [&] { EXPECT_EQ(world.Profile().difficulty, 1); }},
+        {"Impossible", showChooser, screenButton(eMenuScreen_DifficultyChooser, 3), "difficulty",
+         [&] { EXPECT_EQ(world.Profile().difficulty, 3); }},
+        {"the map's back", [&] { menu.ShowMap(kNoRegion); }, screenButton(eMenuScreen_WorldMap, 0),
+         "main menu", [] {}, true},
+        {"the ending's", [&] { menu.ShowFinalWin(); }, screenButton(eMenuScreen_FinalWin, 0), "high scores"},
+        {"the story's close", [&] { StartNewGame(); }, screenButton(eMenuScreen_Story, 0), "world map"},
+        {"no to the exit", [&] { OnMainExit(nullptr); }, boxButton(eMenuBox_Exit, cWindowMessageBox::kNo),
+         "main menu"},
+        {"no to the tutorial", [&] { OnMainNewGame(nullptr); },
+         boxButton(eMenuBox_Tutorial, cWindowMessageBox::kNo), "world map (disabled), story"},
+        {"yes to the tutorial", [&] { OnMainNewGame(nullptr); },
+         boxButton(eMenuBox_Tutorial, cWindowMessageBox::kYes), nullptr, playing(kTutorialLevel, 1)},
+        {"the hint's OK",
+         [&]
+         {
+             menu.afterFinal = 1;
+             OnHighScoresOk(nullptr);
+         },
+         boxButton(eMenuBox_DifficultyHint, cWindowMessageBox::kOk), "difficulty"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        world.Profile() = sProfile{};
+        g_CurrentApp = g_Menu;
+        for (auto& box : menu.boxes)
+            box->flags |= kWindowHidden;
+        menu.ShowMainMenu();
+        menu.Screen(eMenuScreen_MainMenu).flags &= ~kWindowDisabled;
+        menu.afterFinal = 0;
+        c.show();
+        cWindowButton* button = c.pressed();
+        ASSERT_NE(button, nullptr);
+        if (c.click)
+        {
+            world.ClickAt(int(button->GetX()) + 5, int(button->GetY()) + 5);
+        }
+        else
+        {
+            menu.SetFocus(button);
+            world.PressKey(KEY_RETURN);
+        }
+        if (c.shown)
+        {
+            EXPECT_EQ(g_CurrentApp, g_Menu);
+            EXPECT_EQ(world.Shown(), c.shown);
+        }
+        c.check();
+    }
 }
 
 // The ending leads through the high scores to the difficulty screen, by the keys as the player

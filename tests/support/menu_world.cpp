@@ -47,6 +47,17 @@ void cMenuWorld::PressKey(uint8_t code) const
     InputFrame();
 }
 
+void cMenuWorld::ClickAt(int x, int y) const
+{
+    MoveCursor(x, y);
+    InputFrame();
+    for (bool down : {true, false})
+    {
+        SimulateMouseButtonForTests(0, down);
+        InputFrame();
+    }
+}
+
 std::string cMenuWorld::Shown() const
 {
     static const char* const kScreens[kMenuScreenCount] = {
