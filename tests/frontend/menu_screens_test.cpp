@@ -3,6 +3,7 @@
 #include "framework/font_manager.h"
 #include "framework/language.h"
 #include "framework/sprite.h"
+#include "framework/texture_manager.h"
 #include "framework/window_container.h"
 #include "framework/window_message_box.h"
 #include "frontend/game_fonts.h"
@@ -10,6 +11,7 @@
 #include "support/file_bytes.h"
 #include "support/instant_fades.h"
 #include "support/menu_world.h"
+#include "support/picture_match.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,8 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -227,6 +231,164 @@ TEST_F(MenuScreens, EveryButtonHasTheKeyboardLinksOfItsScreen)
             EXPECT_EQ(menu.focus, button(links.screen, links.neighbours[d]));
             EXPECT_EQ(menu.focus->GetState(), kButtonHovered);
         }
+    }
+}
+
+// One look of a button: its texture and the corner its rectangle is cut from.
+struct sLook
+{
+    const char* picture;
+    int u, v;
+};
+
+TEST_F(MenuScreens, EveryScreenShowsItsPicturesFromTheirPlacesInTheirTextures)
+{
+    const struct
+    {
+        eMenuScreen screen;
+        int x, y, width, height;
+        const char* picture;
+    } panels[] = {
+        {eMenuScreen_OnlineHall, 0, 128, 820, 512, "story.tga"},
+        {eMenuScreen_Achievements, 0, 0, 1024, 768, "achievements.tga"},
+        {eMenuScreen_WorldMap, 0, 0, 1024, 768, "map.tga"},
+        {eMenuScreen_FinalWin, 0, 0, 1024, 768, "final_win.tga"},
+        {eMenuScreen_DifficultyChooser, 322, 256, 380, 256, "messageBox.tga"},
+        {eMenuScreen_Story, 0, 128, 820, 512, "story.tga"},
+    };
+    for (const auto& p : panels)
+    {
+        SCOPED_TRACE(testing::Message() << "screen " << int(p.screen));
+        cWindowContainer& screen = menu.Screen(p.screen);
+        EXPECT_EQ(screen.GetX(), float(p.x));
+        EXPECT_EQ(screen.GetY(), float(p.y));
+        EXPECT_EQ(screen.GetWidth(), p.width);
+        EXPECT_EQ(screen.GetHeight(), p.height);
+        // The picture alone: what the screen holds is left out of the frame.
+        std::vector<uint8_t> flags;
+        for (size_t i = 0; i < screen.GetChildCount(); ++i)
+            flags.push_back(std::exchange(menu.ScreenButton(p.screen, i)->flags, kWindowHidden));
+        for (size_t i = 0; i < screen.GetSpriteCount(); ++i)
+            flags.push_back(std::exchange(screen.GetSprite(i)->flags, SPRITE_HIDDEN));
+        screen.flags = 0;
+        const sGpuPixels frame = world.Renderer().DrawFrame([&] { screen.Draw(); });
+        size_t restored = 0;
+        for (size_t i = 0; i < screen.GetChildCount(); ++i)
+            menu.ScreenButton(p.screen, i)->flags = flags[restored++];
+        for (size_t i = 0; i < screen.GetSpriteCount(); ++i)
+            screen.GetSprite(i)->flags = flags[restored++];
+        const sPictureMatch match = MatchPicture(frame, p.x, p.y, p.picture, 0, 0, p.width, p.height);
+        EXPECT_GT(match.compared, p.width * p.height / 4);
+        EXPECT_EQ(match.wrong, 0);
+    }
+
+    // Each button in each of its looks (normal, hovered, and pressed or checked where it has one).
+    constexpr const char* kAtlas = "buttons.tga";
+    constexpr const char* kOptions = "buttons_options.tga";
+    const sLook ok{kAtlas, 359, 0}, okHover{kAtlas, 359, 48}, seal{kAtlas, 359, 224},
+        sealHover{kAtlas, 423, 224};
+    const sLook back{kAtlas, 359, 829}, backHover{kAtlas, 359, 869};
+    const sLook minus{kOptions, 40, 0}, minusHover{kOptions, 40, 48}, plus{kOptions, 0, 0},
+        plusHover{kOptions, 0, 48};
+    const struct
+    {
+        eMenuScreen screen;
+        size_t index;
+        std::vector<sLook> looks; // by state
+    } buttons[] = {
+        {eMenuScreen_MainMenu, 0, {{kAtlas, 0, 3}, {kAtlas, 0, 291}}},
+        {eMenuScreen_MainMenu, 1, {{kAtlas, 0, 928}, {kAtlas, 0, 976}}},
+        {eMenuScreen_MainMenu, 2, {{kAtlas, 0, 51}, {kAtlas, 0, 339}}},
+        {eMenuScreen_MainMenu, 3, {{kAtlas, 0, 99}, {kAtlas, 0, 387}}},
+        {eMenuScreen_MainMenu, 4, {{kAtlas, 0, 243}, {kAtlas, 0, 531}}},
+        {eMenuScreen_MainMenu, 5, {{kAtlas, 0, 147}, {kAtlas, 0, 435}}},
+        {eMenuScreen_MainMenu, 6, {{kAtlas, 0, 195}, {kAtlas, 0, 483}}},
+        {eMenuScreen_Options, 0, {ok, okHover}},
+        {eMenuScreen_Options, 1, {minus, minusHover}},
+        {eMenuScreen_Options, 2, {plus, plusHover}},
+        {eMenuScreen_Options, 3, {minus, minusHover}},
+        {eMenuScreen_Options, 4, {plus, plusHover}},
+        {eMenuScreen_Options, 5, {{kOptions, 80, 0}, {kOptions, 80, 48}, {kOptions, 80, 48}}},
+        {eMenuScreen_HighScores, 0, {ok, okHover}},
+        {eMenuScreen_HighScores, 1, {{kAtlas, 557, 840}, {kAtlas, 557, 872}}},
+        {eMenuScreen_OnlineHall, 0, {ok, okHover}},
+        {eMenuScreen_OnlineHall, 1, {{kAtlas, 557, 776}, {kAtlas, 557, 808}}},
+        {eMenuScreen_Achievements, 0, {ok, okHover}},
+        {eMenuScreen_Difficulty, 0, {seal, sealHover}},
+        {eMenuScreen_Difficulty, 1, {{kAtlas, 359, 288}, {kAtlas, 359, 335}}},
+        {eMenuScreen_Difficulty,
+         2,
+         {{"profile_field_1.tga", 0, 0}, {"profile_field_2.tga", 0, 0}, {"profile_field_3.tga", 0, 0}}},
+        {eMenuScreen_Difficulty,
+         5,
+         {{"profile_field_1.tga", 0, 0}, {"profile_field_2.tga", 0, 0}, {"profile_field_3.tga", 0, 0}}},
+        {eMenuScreen_WorldMap, 0, {back, backHover}},
+        {eMenuScreen_FinalWin, 0, {back, backHover}},
+        {eMenuScreen_Story, 0, {seal, sealHover}},
+    };
+    for (const auto& b : buttons)
+    {
+        cWindowButton* button = menu.ScreenButton(b.screen, b.index);
+        const uint8_t flags = button->flags;
+        button->flags = 0; // the rows change their look only while enabled
+        for (size_t state = 0; state < b.looks.size(); ++state)
+        {
+            SCOPED_TRACE(testing::Message()
+                         << "screen " << int(b.screen) << ", button " << b.index << ", state " << state);
+            button->SetState(int(state));
+            const sGpuPixels frame = world.Renderer().DrawFrame([&] { button->Draw(); });
+            const sLook& look = b.looks[state];
+            const sPictureMatch match =
+                MatchPicture(frame, int(button->GetX()), int(button->GetY()), look.picture, look.u, look.v,
+                             button->GetWidth(), button->GetHeight(), true);
+            EXPECT_EQ(match.wrong, 0);
+        }
+        button->SetState(kButtonNormal);
+        button->flags = flags;
+    }
+
+    // The sprites, in the order they were added to their screens.
+    const struct
+    {
+        eMenuScreen screen;
+        size_t index;
+        float x, y; // centre
+        int width, height;
+        const char* picture;
+        float u, v;
+    } sprites[] = {
+        {eMenuScreen_Options, 0, 770, 276, 340, 50, kAtlas, 0, 576},
+        {eMenuScreen_Options, 1, 692, 437, 340, 150, kAtlas, 0, 775},
+        {eMenuScreen_HighScores, 0, 770, 276, 340, 46, kAtlas, 0, 627},
+        {eMenuScreen_HighScores, 1, 776, 437, 286, 170, "high_scores.tga", 0, 0},
+        {eMenuScreen_OnlineHall, 0, 512, 238, 340, 50, kAtlas, 557, 192},
+    };
+    for (const auto& sp : sprites)
+    {
+        SCOPED_TRACE(testing::Message() << "screen " << int(sp.screen) << ", sprite " << sp.index);
+        const cSprite* sprite = menu.Screen(sp.screen).GetSprite(sp.index);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->texture, g_TextureManager->GetTexture(sp.picture));
+        EXPECT_EQ(sprite->position.x, sp.x);
+        EXPECT_EQ(sprite->position.y, sp.y);
+        EXPECT_EQ(sprite->frameWidth, sp.width);
+        EXPECT_EQ(sprite->frameHeight, sp.height);
+        EXPECT_EQ(sprite->sourceX, sp.u);
+        EXPECT_EQ(sprite->sourceY, sp.v);
+    }
+    EXPECT_EQ(menu.Screen(eMenuScreen_OnlineHall).GetSprite(0), menu.hallTitle);
+    // Two columns of six achievement icons.
+    for (int i = 0; i < 12; ++i)
+    {
+        SCOPED_TRACE(testing::Message() << "icon " << i);
+        const cSprite* icon = menu.achievementIcons[size_t(i)];
+        EXPECT_EQ(menu.Screen(eMenuScreen_Achievements).GetSprite(size_t(i)), icon);
+        EXPECT_EQ(icon->texture, g_TextureManager->GetTexture("achievements.tga"));
+        EXPECT_EQ(icon->position.x, float(161 + 414 * (i / 6)));
+        EXPECT_EQ(icon->position.y, float(254 + 74 * (i % 6)));
+        EXPECT_EQ(icon->frameWidth, 64);
+        EXPECT_EQ(icon->sourceX, float(64 * i));
+        EXPECT_EQ(icon->sourceY, 768.0f);
     }
 }
 

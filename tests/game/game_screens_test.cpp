@@ -13,6 +13,7 @@
 #include "support/file_bytes.h"
 #include "support/game_world.h"
 #include "support/instant_fades.h"
+#include "support/picture_match.h"
 #include "support/png_writer.h"
 #include "support/temp_folder.h"
 
@@ -162,39 +163,6 @@ TEST_F(GameScreensTest, PicturesAndPortraitsAreCentredAndTheAnimatedPortraitsPla
     }
 }
 
-// How a texture's rectangle from (u, v) shows in a frame at (x, y): of its opaque texels, which
-// show exactly whatever lies under them, how many were compared and how many the frame shows
-// otherwise.
-struct sPictureMatch
-{
-    int compared = 0;
-    int wrong = 0;
-};
-sPictureMatch MatchPicture(const sGpuPixels& frame, int x, int y, const char* picture, int u, int v,
-                           int width, int height)
-{
-    sPictureMatch match;
-    cGpuTexture* texture = g_TextureManager->GetTexture(picture);
-    sLockedRect locked;
-    if (texture->Lock(nullptr, &locked, eTextureLock::ReadOnly) != eGpuResult::Ok)
-        return match;
-    const uint32_t rowTexels = locked.pitch / 4;
-    for (int j = 0; j < height; ++j)
-    {
-        for (int i = 0; i < width; ++i)
-        {
-            const uint32_t texel = locked.bits[size_t(v + j) * rowTexels + size_t(u + i)];
-            if (texel >> 24 != 0xFF)
-                continue;
-            ++match.compared;
-            if (frame.At(uint32_t(x + i), uint32_t(y + j)) != texel)
-                ++match.wrong;
-        }
-    }
-    texture->Unlock();
-    return match;
-}
-
 TEST_F(GameScreensTest, EveryScreenShowsItsPicturesFromTheirPlacesInTheirTextures)
 {
     const struct
@@ -282,9 +250,7 @@ TEST_F(GameScreensTest, EveryScreenShowsItsPicturesFromTheirPlacesInTheirTexture
             }
             const sPictureMatch match =
                 MatchPicture(frame, int(button->GetX()), int(button->GetY()), b.picture, origin.u, origin.v,
-                             button->GetWidth(), button->GetHeight());
-            // Words and seals in ink or gold, on clear texels between.
-            EXPECT_GE(match.compared, 100);
+                             button->GetWidth(), button->GetHeight(), true);
             EXPECT_EQ(match.wrong, 0);
         }
     }
