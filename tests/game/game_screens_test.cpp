@@ -315,7 +315,9 @@ TEST_F(GameScreensTest, EveryScreenShowsItsPicturesFromTheirPlacesInTheirTexture
         EXPECT_EQ(portrait->columns, portraits[page].columns);
         EXPECT_EQ(portrait->rows, portraits[page].columns ? 1 : 0);
         if (portraits[page].columns)
+        {
             EXPECT_EQ(portrait->framesPerSecond, portraits[page].framesPerSecond);
+        }
     }
 }
 
