@@ -108,11 +108,11 @@ class GameSoundsTest : public ::testing::Test
 
     cEntityStage stage;
     // Made after the world, so that the boss registers its sounds with it.
-    cAudibleSounds sounds{"player_capture",  "player_die",       "catapult_trigger", "catapult_turn",
-                          "catapult_shoot",  "tower_shoot",      "tower_destroy",    "countdown",
-                          "dragon_fireball", "powerup_dissolve", "powerup_1",        "powerup_2",
-                          "powerup_3",       "powerup_4",        "powerup_5",        "powerup_6",
-                          "powerup_7",       "powerup_8"};
+    cAudibleSounds sounds{
+        "player_capture", "player_die",    "catapult_trigger", "catapult_turn",   "catapult_shoot",
+        "tower_shoot",    "tower_destroy", "countdown",        "dragon_fireball", "powerup_dissolve",
+        "powerup_1",      "powerup_2",     "powerup_3",        "powerup_4",       "powerup_5",
+        "powerup_6",      "powerup_7",     "powerup_8",        "scroll"};
 };
 
 TEST_F(GameSoundsTest, EachEventOfPlayStartsItsOwnSound)
@@ -151,22 +151,22 @@ TEST_F(GameSoundsTest, EachEventOfPlayStartsItsOwnSound)
         {"the clock falling under 20 s",
          [&]
          {
-             Game().timeLeft = 20.05f;
-             Frame(0.1f);
+             Game().timeLeft = 20.001f;
+             Frame(0.002f);
          },
          {"countdown"}},
         {"a running power-up's last 3 s",
          [&]
          {
-             Running(ePowerUpKind_Speed, 3.05f);
-             Frame(0.1f);
+             Running(ePowerUpKind_Speed, 3.001f);
+             Frame(0.002f);
          },
          {"powerup_dissolve"}},
         {"an extra time's icon at 3 s", // given at once, it does not dissolve with a sound
          [&]
          {
-             Running(ePowerUpKind_ExtraTime, 3.05f);
-             Frame(0.1f);
+             Running(ePowerUpKind_ExtraTime, 3.001f);
+             Frame(0.002f);
          },
          {}},
         {"a tower firing",
@@ -278,18 +278,20 @@ TEST_F(GameSoundsTest, ACollectedPowerUpPlaysTheSoundOfItsKind)
     }
 }
 
-// Every sound of the stage stops before the stage's jingle: the win's, or the loss's whichever way
-// the stage is lost.
-TEST_F(GameSoundsTest, AStageEndsInSilenceUnderItsJingle)
+// A screen over the stage silences every sound of the stage: the ends of the stage under their
+// jingle (the win's, or the loss's whichever way the stage is lost), the pause under the stage's own
+// music, a monster page with its scroll.
+TEST_F(GameSoundsTest, EachScreenOverTheStageSilencesItsSoundsAndTheEndsPlayTheirJingle)
 {
-    struct sEnd
+    struct sScreen
     {
         const char* what;
-        std::function<void()> end;
-        const char* jingle;
+        std::function<void()> open;
+        tSounds heard;
+        const char* track;
     };
-    const sEnd ends[] = {
-        {"won", [&] { Game().CompleteStage(); }, "win.ogg"},
+    const sScreen screens[] = {
+        {"the stage won", [&] { Game().CompleteStage(); }, {}, "win.ogg"},
         {"the last life lost",
          [&]
          {
@@ -298,6 +300,7 @@ TEST_F(GameSoundsTest, AStageEndsInSilenceUnderItsJingle)
              for (int frame = 0; frame < 100 && Game().deathExplosion->IsPlaying(); ++frame)
                  Frame(0.05f);
          },
+         {},
          "lose.ogg"},
         {"the clock run out",
          [&]
@@ -305,21 +308,24 @@ TEST_F(GameSoundsTest, AStageEndsInSilenceUnderItsJingle)
              Game().timeLeft = 0.05f;
              Frame(0.1f);
          },
+         {},
          "lose.ogg"},
+        {"the pause", [&] { Game().OpenPauseMenu(); }, {}, "game1.ogg"},
+        {"a monster page", [&] { Game().ShowMonsterInfo(2); }, {"scroll"}, "game1.ogg"},
     };
-    for (const sEnd& end : ends)
+    for (const sScreen& screen : screens)
     {
-        SCOPED_TRACE(end.what);
+        SCOPED_TRACE(screen.what);
         Reset();
         g_MusicPlayer->Play("sound/music/game1.ogg", 2);
         // A catapult creaking and a countdown under way.
         stage.Step(AimedCatapult(90), 0.01f);
         sounds.Manager().PlaySound("countdown", true);
         ASSERT_EQ(sounds.Playing(), (tSounds{"catapult_turn", "countdown"}));
-        end.end();
+        screen.open();
         EXPECT_EQ(Game().modal, 1);
-        EXPECT_EQ(sounds.Playing(), tSounds{});
-        EXPECT_EQ(sounds.Track(), end.jingle);
+        EXPECT_EQ(sounds.Playing(), screen.heard);
+        EXPECT_EQ(sounds.Track(), screen.track);
     }
 }
 
