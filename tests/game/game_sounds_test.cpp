@@ -105,6 +105,15 @@ class GameSoundsTest : public ::testing::Test
         Game().levelDesc->objects.emplace_back(boss.GetEggSprite());
         return boss;
     }
+    // A boss whose bolt has just left, crackling.
+    cEnemyKevrod& FiringBoss()
+    {
+        cEnemyKevrod& boss = Boss();
+        boss.lightningCooldown = 0.005f;
+        stage.Step(boss, 0.01f);
+        EXPECT_EQ(sounds.Playing(), tSounds{"kevrod_fire"});
+        return boss;
+    }
 
     cEntityStage stage;
     // Made after the world, so that the boss registers its sounds with it.
@@ -195,6 +204,32 @@ TEST_F(GameSoundsTest, EachEventOfPlayStartsItsOwnSound)
              stage.Step(boss, 0.01f);
          },
          {"kevrod_fire"}},
+        // The bolt's crackle ends with the bolt: at the wall, on the line, in a capture.
+        {"the boss's bolt ending at the wall",
+         [&]
+         {
+             cEnemyKevrod& boss = FiringBoss();
+             boss.lightning.projectile.position = {500, 40};
+             boss.lightning.projectile.heading = 0;
+             stage.Step(boss, 0.01f, true);
+         },
+         {}},
+        {"the boss's bolt touching the line",
+         [&]
+         {
+             cEnemyKevrod& boss = FiringBoss();
+             boss.lightning.projectile.position = {300, 500};
+             EXPECT_TRUE(boss.HitsSegment({290, 500}, {310, 500}));
+         },
+         {}},
+        {"the boss's bolt captured",
+         [&]
+         {
+             cEnemyKevrod& boss = FiringBoss();
+             boss.lightning.projectile.position = {350, 610};
+             CaptureBottomPocket();
+         },
+         {"player_capture"}},
         {"the boss laying an egg",
          [&]
          {
