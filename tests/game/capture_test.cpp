@@ -521,8 +521,11 @@ TEST_F(CaptureTest, TheTutorialsStepsWaitForTheCaptureTheyAskFor)
          },
          18},
         {"the boss", 18,
-         [&] {
-             Entity<cEnemyKevrod>(eObjectKind_Boss, {150, 300});
+         [&]
+         {
+             // The level owns the egg, as the stage start arranges.
+             auto* boss = Entity<cEnemyKevrod>(eObjectKind_Boss, {150, 300});
+             game().levelDesc->objects.emplace_back(boss->GetEggSprite());
          },
          18},
         {"a token", 18, [&] { token(ePowerUpKind_Token); }, 18},
