@@ -223,7 +223,8 @@ TEST(EntitySpeed, EachKindTurnsAtItsOwnRateOnEveryDifficulty)
 }
 
 // Each timer's event has not come at exactly its time (the timers end when they pass it) and comes
-// in the next moment. The frames are whole eighths of a second, exact in binary, and the entity
+// in the next moment: a tower's shot after its delay, the black dragon's volleys, the boss's bolts,
+// eggs and hatching. The frames are whole eighths of a second, exact in binary, and the entity
 // roams the open field meanwhile, never bouncing.
 TEST(EntityTimers, EachEventComesJustAfterItsTimeAndNotBefore)
 {
@@ -274,7 +275,19 @@ TEST(EntityTimers, EachEventComesJustAfterItsTimeAndNotBefore)
         s.Step(kevrod, kMoment);
         return kevrod;
     };
+    // A tower whose delay was drawn as 2 s, the marker drawing a line.
+    const auto tower = [](cEntityStage& s) -> cEntity&
+    {
+        cEnemyTower& t = s.AddEntity<cEnemyTower>(2, {500, 300}, "tower.tga");
+        t.fireDelay = 2;
+        s.PlaceMarker({512, 600});
+        s.DrawLine({{512, 624}, {512, 600}});
+        return t;
+    };
+    const auto fired = [](cEntityStage&, cEntity& e)
+    { return static_cast<cEnemyTower&>(e).bulletCount == 1; };
     const sTimer timers[] = {
+        {"a tower's shot", 2, tower, fired},
         {"the black dragon's first volley", 3, blackDragon, volleyed},
         {"the black dragon's next volley", 4, afterAVolley, volleyed},
         {"the boss's first bolt", 4, boss, bolted},
