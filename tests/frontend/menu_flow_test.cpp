@@ -15,6 +15,7 @@
 #include "support/file_bytes.h"
 #include "support/instant_fades.h"
 #include "support/menu_world.h"
+#include "support/music_probe.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -22,21 +23,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
-
-// The track the music player has open: the bytes of the file it read for it.
-class cMusicPlayerProbe
-{
-  public:
-    static std::vector<uint8_t> Track(cMusicPlayer& player)
-    {
-        std::lock_guard guard(player.decoderLock);
-        return {player.stream.data, player.stream.data + player.stream.size};
-    }
-};
 
 namespace
 {
