@@ -99,6 +99,11 @@ IWindowObject* cWindowContainer::GetChild(size_t index) const
     return index < children.size() ? children[index] : nullptr;
 }
 
+cSprite* cWindowContainer::GetSprite(size_t index) const
+{
+    return index < sprites.size() ? sprites[index] : nullptr;
+}
+
 cWindowButton* cWindowContainer::HitTest(int px, int py, uint8_t click)
 {
     if (flags & (kWindowHidden | kWindowDisabled))

@@ -48,6 +48,8 @@ class cWindowContainer : public IWindowObject
     // Null beyond the list.
     IWindowObject* GetChild(size_t index) const;
     size_t GetSpriteCount() const { return sprites.size(); }
+    // Null beyond the list.
+    cSprite* GetSprite(size_t index) const;
 
     uint8_t flags = 0; // eWindowFlags
 
