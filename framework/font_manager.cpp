@@ -2,6 +2,7 @@
 
 #include "framework/renderer.h"
 #include "framework/rounding.h"
+#include "framework/wide_text.h"
 #include "platform/font_files.h"
 #include "platform/text_layout.h"
 
@@ -10,10 +11,24 @@ cFontManager* g_FontManager = nullptr;
 namespace
 {
 
+tTextDrawHook s_TextDrawHook = nullptr;
+
+std::wstring WideText(const char* text)
+{
+    return WideFromUtf8(text, std::string_view(text).size());
+}
+
+std::wstring WideText(const wchar_t* text)
+{
+    return text;
+}
+
 template <typename tChar>
 void DrawInRect(const tChar* text, uint8_t slot, uint32_t format, uint32_t colour, int x, int y, int width,
                 int height, uint8_t clip)
 {
+    if (s_TextDrawHook && text)
+        s_TextDrawHook({WideText(text), slot, format, colour, x, y, width, height, clip});
     cRenderer* renderer = cRenderer::Get();
     const sRect rect = TextRectInPixels(x, y, width, height, renderer->GetScale(), renderer->GetViewportX(),
                                         renderer->GetViewportY());
@@ -25,6 +40,11 @@ void DrawInRect(const tChar* text, uint8_t slot, uint32_t format, uint32_t colou
 }
 
 } // namespace
+
+void SetTextDrawHookForTests(tTextDrawHook hook)
+{
+    s_TextDrawHook = hook;
+}
 
 int FontPixelHeight(int height, float scale)
 {

@@ -70,3 +70,21 @@ void DrawTextInRect(const char* text, uint8_t slot, uint32_t format, uint32_t co
                     int height, uint8_t clip);
 void DrawTextInRectW(const wchar_t* text, uint8_t slot, uint32_t format, uint32_t colour, int x, int y,
                      int width, int height, uint8_t clip);
+
+// What one call of DrawTextInRect or DrawTextInRectW was given, in design units, its text as wide
+// characters.
+struct sDrawnText
+{
+    std::wstring text;
+    uint8_t slot = 0;
+    uint32_t format = 0;
+    uint32_t colour = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    uint8_t clip = 0;
+};
+
+// For a test that checks what a screen shows rather than how its pixels came out: the hook sees
+// every text drawing call as it is made, whether or not its slot has a font. Null (the default)
+// sees nothing.
+using tTextDrawHook = void (*)(const sDrawnText& drawn);
+void SetTextDrawHookForTests(tTextDrawHook hook);

@@ -1,7 +1,9 @@
 // The one keyboard and mouse reader, g_Input. The main loop reads both devices once per frame
 // (Update, before the current screen's HandleInput) and the screens ask the frame's snapshot whether
 // a key or button is held, whether it was just pressed (each press is reported once), how far the
-// mouse moved and where the system cursor stands in design units.
+// mouse moved and where the system cursor stands in design units. A key or button that went down
+// since the previous frame is held in this frame's snapshot even when it was let go again before the
+// read, so a quick tap or a tap-to-click is seen; it reads up in the frame after.
 //
 // Key codes are those of platform/key_codes.h (Escape 1, Return 28, arrows 200/203/205/208, ...);
 // mouse button 0 is the left one. While the window does not have the focus a frame reads as all

@@ -102,6 +102,7 @@ int cSoundManager::CreateInstance(const std::string& name)
     if (slot < 0 || !variant->buffer)
         return -1;
     instances[size_t(slot)].buffer = variant->buffer->Duplicate();
+    instances[size_t(slot)].sound = name;
     SetInstanceVolume(slot, 1.0f);
     return slot;
 }
@@ -138,6 +139,13 @@ bool cSoundManager::IsInstanceStopped(int slot) const
         return false;
     const sSoundInstance* instance = Instance(slot);
     return !instance || !instance->buffer->IsPlaying();
+}
+
+const std::string& cSoundManager::InstanceSound(int slot) const
+{
+    static const std::string none;
+    const sSoundInstance* instance = Instance(slot);
+    return instance ? instance->sound : none;
 }
 
 void cSoundManager::HoldInstance(int slot)

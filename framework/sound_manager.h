@@ -33,6 +33,7 @@ struct sSoundEntry
 struct sSoundInstance
 {
     std::unique_ptr<cAudioBuffer> buffer; // a duplicate of a variant's buffer, null when empty
+    std::string sound;                    // the name it was made from
     uint8_t held = 0;
 };
 
@@ -58,6 +59,8 @@ class cSoundManager
     void PlayInstance(int slot, bool loop);
     void StopInstance(int slot);
     bool IsInstanceStopped(int slot) const;
+    // The name of the sound a slot's instance was made from; empty for an empty slot.
+    const std::string& InstanceSound(int slot) const;
     void HoldInstance(int slot);
     void ReleaseInstance(int slot);
     void SetInstanceVolume(int slot, float volume);

@@ -128,13 +128,23 @@ int cWindowButton::RestingState() const
     return (toggle && savedState == kButtonPressed) ? kButtonPressed : kButtonNormal;
 }
 
+bool cWindowButton::Contains(int px, int py) const
+{
+    const float fx = static_cast<float>(px), fy = static_cast<float>(py);
+    return x < fx && fx < x + width && y < fy && fy < y + height;
+}
+
+void cWindowButton::DropHoverUnlessUnder(int px, int py)
+{
+    if (state == kButtonHovered && !(flags & kWindowDisabled) && !Contains(px, py))
+        state = RestingState();
+}
+
 bool cWindowButton::HitTest(int px, int py, uint8_t click)
 {
     if (flags & (kWindowHidden | kWindowDisabled))
         return false;
-    const float fx = static_cast<float>(px), fy = static_cast<float>(py);
-    const bool inside = x < fx && fx < x + width && y < fy && fy < y + height;
-    if (!inside)
+    if (!Contains(px, py))
     {
         state = RestingState();
         if (g_HoveredButton == this)

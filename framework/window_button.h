@@ -62,6 +62,11 @@ class cWindowButton : public IWindowObject
     // Hover and click by the cursor at (px, py) in design units; true when the
     // cursor lies strictly inside a visible, enabled button.
     bool HitTest(int px, int py, uint8_t click);
+    // Whether (px, py) lies strictly inside the rectangle (the border pixels do not count).
+    bool Contains(int px, int py) const;
+    // A hovered look that the cursor at (px, py) no longer gives goes back to the resting look (a
+    // checked toggle stays checked), without a sound; a disabled button keeps its look.
+    void DropHoverUnlessUnder(int px, int py);
     // Plays "menu_select" and calls the callback.
     void Click();
     // The neighbour in a direction takes the focus (hover look and sound); the

@@ -99,11 +99,23 @@ IWindowObject* cWindowContainer::GetChild(size_t index) const
     return index < children.size() ? children[index] : nullptr;
 }
 
+cSprite* cWindowContainer::GetSprite(size_t index) const
+{
+    return index < sprites.size() ? sprites[index] : nullptr;
+}
+
 cWindowButton* cWindowContainer::HitTest(int px, int py, uint8_t click)
 {
     if (flags & (kWindowHidden | kWindowDisabled))
         return nullptr;
     return HitTestButtons(children, px, py, click);
+}
+
+void cWindowContainer::DropHoversUnlessUnder(int px, int py, const cWindowButton* keep)
+{
+    for (IWindowObject* window : children)
+        if (auto* button = dynamic_cast<cWindowButton*>(window); button && button != keep)
+            button->DropHoverUnlessUnder(px, py);
 }
 
 cWindowButton* HitTestButtons(std::span<IWindowObject* const> windows, int px, int py, uint8_t click)

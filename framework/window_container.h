@@ -41,10 +41,15 @@ class cWindowContainer : public IWindowObject
     // every button updates its look and the last one hit is returned.
     cWindowButton* HitTest(int px, int py, uint8_t click);
 
+    // Every button but `keep` loses a hovered look the cursor at (px, py) does not give it
+    // (cWindowButton::DropHoverUnlessUnder), hidden or disabled container alike.
+    void DropHoversUnlessUnder(int px, int py, const cWindowButton* keep);
     size_t GetChildCount() const { return children.size(); }
     // Null beyond the list.
     IWindowObject* GetChild(size_t index) const;
     size_t GetSpriteCount() const { return sprites.size(); }
+    // Null beyond the list.
+    cSprite* GetSprite(size_t index) const;
 
     uint8_t flags = 0; // eWindowFlags
 

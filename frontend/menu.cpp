@@ -1,5 +1,6 @@
 #include "frontend/menu.h"
 
+#include "framework/input.h"
 #include "framework/language.h"
 #include "framework/music_player.h"
 #include "framework/renderer.h"
@@ -95,6 +96,21 @@ void cMenu::SetFocus(cWindowButton* button)
     focus = button;
     if (button)
         button->SetState(kButtonHovered);
+    DimOtherHovers();
+}
+
+void cMenu::DimOtherHovers()
+{
+    // A pointer that cannot be read lies on no button.
+    int x = -1, y = -1;
+    if (g_Input)
+        g_Input->GetCursorPosition(&x, &y);
+    for (const auto& screen : screens)
+        screen->DropHoversUnlessUnder(x, y, focus);
+    for (const auto& box : boxes)
+        for (cWindowButton* button : box->buttons)
+            if (button && button != focus)
+                button->DropHoverUnlessUnder(x, y);
 }
 
 bool cMenu::IsVisible(eMenuScreen screen) const

@@ -139,8 +139,13 @@ class cMenu final : public IApplication
     void OnChar(uint8_t character) override; // menu_input.cpp
 
     // menu.cpp
-    // A button (or none) takes the keyboard focus and, unless disabled, the hovered look.
+    // A button (or none) takes the keyboard focus and, unless disabled, the hovered look; every
+    // other button loses a hovered look the pointer does not give it (DimOtherHovers).
     void SetFocus(cWindowButton* button);
+    // Only the focus and a button under the pointer keep the hovered look: one left lit when its
+    // screen was last left (a bonus level's button keeps its look into play) would shine beside
+    // the focus of the screen shown now until the mouse moved.
+    void DimOtherHovers();
     // Called once, after the first screen has been chosen.
     void OnFirstUpdate() {}
     cWindowContainer& Screen(eMenuScreen screen) const { return *screens[screen]; }

@@ -86,6 +86,8 @@ void cGame::CaptureArea(uint32_t startEdge, uint32_t endEdge)
 
 void cGame::ScoreCapturedArea(float area, sCaptureSummary& summary)
 {
+    // The captured part is at most half the field, so even over a single free pixel the share is
+    // below 2^32 (some 2.77e9); AddScore holds what it adds to a signed count.
     const uint32_t points = freePixels ? uint32_t(area / float(freePixels) * 10000.0f) : 0;
     const uint32_t fieldPixels = freePixels + targetPixels;
     // A level whose picture could not be read has no pixels at all; its captures are no share of it.

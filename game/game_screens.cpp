@@ -4,6 +4,7 @@
 #include "game/game.h"
 
 #include "framework/application.h"
+#include "framework/input.h"
 #include "framework/music_player.h"
 #include "framework/sound_manager.h"
 #include "framework/sprite.h"
@@ -430,9 +431,16 @@ void cGame::BuildScreens()
 void cGame::OpenScreen(eGameScreen screen)
 {
     modal = 1;
-    Show(*screens[screen]);
-    focusedButton = Button(*screens[screen], 0);
+    cWindowContainer& opened = *screens[screen];
+    Show(opened);
+    focusedButton = Button(opened, 0);
     focusedButton->SetState(kButtonHovered);
+    // A button still lit from the last time the screen was open (the pause screen closes by Escape
+    // under a hover) must not shine beside the focus, unless the pointer is on it.
+    int x = -1, y = -1;
+    if (g_Input)
+        g_Input->GetCursorPosition(&x, &y);
+    opened.DropHoversUnlessUnder(x, y, focusedButton);
 }
 
 void cGame::OpenPauseMenu()

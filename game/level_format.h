@@ -9,7 +9,7 @@
 // file (the bonus levels) holds one record running to the end of the file.
 //
 // Record, little-endian, after descrambling:
-//   u32 N, N bytes picture name (no terminator), f32 time limit,
+//   u32 N, N bytes picture name (no terminator), f32 time limit (IsLevelTimeLimit),
 //   three zone lists (u8 P, then P times: u32 M, M times f32 x, f32 y),
 //   u32 K, K object records of kLevelObjectRecordSize bytes,
 //   K times: u32 L, L bytes texture name (no terminator).
@@ -68,6 +68,15 @@ constexpr uint32_t LevelRecordOffset(int level, int stage)
             offset += g_LevelRecordSizes[l][s - 1];
         }
     return offset;
+}
+
+// A stage's clock in seconds lies above 0 and below 100 minutes: it runs down from the first frame,
+// the HUD shows it as "mm:ss" with two digits of minutes, and in single precision a frame's delta
+// still wears it down. Anything else (no number, endless, 0 or less, larger) is a damaged record.
+constexpr float kLevelMaxTimeLimit = 6000.0f;
+inline bool IsLevelTimeLimit(float seconds)
+{
+    return seconds > 0 && seconds < kLevelMaxTimeLimit;
 }
 
 constexpr int kLevelZoneListCount = 3; // impassable, slow (x0.7), slower (x0.5)

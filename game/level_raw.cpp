@@ -150,7 +150,7 @@ std::unique_ptr<sLevelRaw> ParseLevelRecord(const uint8_t* bytes, size_t size)
     uint32_t nameLength = cursor.U32();
     raw->imageName = cursor.Name(nameLength);
     raw->timeLimit = cursor.F32();
-    if (cursor.Failed() || LevelCompanionName(raw->imageName).empty())
+    if (cursor.Failed() || !IsLevelTimeLimit(raw->timeLimit) || LevelCompanionName(raw->imageName).empty())
         return nullptr;
     for (auto& list : raw->zones)
         if (!ParseZoneList(cursor, list))

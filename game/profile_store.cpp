@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 cProfileStore g_ProfileStore;
 sProfile* g_CurrentProfile = nullptr;
@@ -30,13 +31,20 @@ std::string SaveFolderPath(const char* fileName)
     return path.size() < kSaveFolderSize ? path : std::string();
 }
 
-// The old file stays in place until the new one replaces it.
-bool KeepAside(const std::string& path)
+// Copies the save folder's file aside before a save replaces it. Empty once it is kept (or is gone,
+// so there is nothing to keep), else why not: the copy's own reason, which errno does not hold.
+std::string KeepAside(const std::string& path)
 {
+    const std::string keptAside = SaveFolderPath(cProfileStore::kKeptAsideName);
+    if (keptAside.empty())
+        return std::strerror(ENAMETOOLONG);
     std::error_code error;
-    std::filesystem::copy_file(path, SaveFolderPath(cProfileStore::kKeptAsideName),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    return !error || !std::filesystem::exists(path, error);
+    std::filesystem::copy_file(path, keptAside, std::filesystem::copy_options::overwrite_existing, error);
+    std::error_code unknown;
+    if (!error || (!std::filesystem::exists(path, unknown) && !unknown))
+        return {};
+    return std::string("the file there could not be kept aside as ") + cProfileStore::kKeptAsideName + ": " +
+           error.message();
 }
 
 int ReadMusicVolumeOption()
@@ -52,12 +60,19 @@ void cProfileStore::Load()
     const std::string savePath = SaveFolderPath(kFileName);
     std::optional<std::vector<uint8_t>> bytes;
     if (!savePath.empty())
-        bytes = ReadWholeFile(savePath.c_str());
+    {
+        RemoveAbandonedTemporaryFiles(savePath.c_str());
+        bytes = ReadFileUpTo(savePath.c_str(), kMaxFileSize);
+    }
     const bool inSaveFolder = bytes.has_value();
     if (!bytes)
-        bytes = ReadWholeFile(kFileName);
-    if (bytes && !ReadStore(*bytes))
-        keepAsideOnSave = inSaveFolder;
+        bytes = ReadFileUpTo(kFileName, kMaxFileSize);
+    if (bytes)
+    {
+        const bool ofThisVersion = ReadStore(*bytes);
+        // What the game cannot take whole is kept for whoever can, before the first save replaces it.
+        keepAsideOnSave = inSaveFolder && (!ofThisVersion || IsCutShort(*bytes));
+    }
 
     g_CurrentProfile = nullptr;
     const uint64_t user = g_Steam ? g_Steam->GetUserId() : 0;
@@ -80,19 +95,36 @@ bool cProfileStore::Save()
     if (g_SaveFolder[0] == '\0')
         return false;
     const std::string path = SaveFolderPath(kFileName);
-    if (path.empty())
-        errno = ENAMETOOLONG; // the folder's name leaves no room for the file's
-    else if (keepAsideOnSave && KeepAside(path))
-        keepAsideOnSave = false;
-    const bool saved = !path.empty() && !keepAsideOnSave && ReplaceWholeFile(path.c_str(), WriteStore());
+    // Why nothing was written; the folder's name may leave no room for the file's.
+    std::string failure = path.empty() ? std::strerror(ENAMETOOLONG) : "";
+    if (failure.empty() && keepAsideOnSave)
+    {
+        // Until the old file is kept, it is not replaced; each save tries again.
+        failure = KeepAside(path);
+        keepAsideOnSave = !failure.empty();
+    }
+    if (failure.empty())
+    {
+        const eReplaceResult result = ReplaceWholeFile(path.c_str(), WriteStore());
+        if (result == eReplaceResult::FolderNotSynced && !folderSyncFailureTold)
+        {
+            std::fprintf(stderr,
+                         "Saved the progress to %s, but the save folder could not be synced to the disk (%s).\n",
+                         path.c_str(), std::strerror(errno));
+            folderSyncFailureTold = true;
+        }
+        if (result != eReplaceResult::NotReplaced)
+            return true;
+        failure = std::strerror(errno);
+    }
     // Once is enough: the game saves after every lasting change, and would repeat it all along.
-    if (!saved && !saveFailureTold)
+    if (!saveFailureTold)
     {
         std::fprintf(stderr, "Could not save the progress to %s/%s (%s); the game goes on without saving.\n",
-                     g_SaveFolder, kFileName, std::strerror(errno));
+                     g_SaveFolder, kFileName, failure.c_str());
         saveFailureTold = true;
     }
-    return saved;
+    return false;
 }
 
 void cProfileStore::Add(const char* name, uint8_t title)

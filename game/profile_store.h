@@ -40,8 +40,11 @@ class cProfileStore
     // The file keeps the count in one byte.
     static constexpr size_t kMaxProfiles = 255;
     static constexpr const char* kFileName = "gamedata.dat";
-    // Where a save file of another version or record size goes before it is replaced.
+    // Where a save file of another version or record size, or one cut short, goes before it is
+    // replaced.
     static constexpr const char* kKeptAsideName = "gamedata.dat.bak";
+    // The longest store: the header, every record and the options.
+    static constexpr size_t kMaxFileSize = 13 + kRecordSize * kMaxProfiles;
 
     // Reads the save file (the save folder's, else the working directory's) and makes the
     // signed-in platform user's profile current, adding and saving one when there is none. From
@@ -49,7 +52,8 @@ class cProfileStore
     void Load();
     // Writes the whole store into the save folder; the file there is replaced only once the new
     // one is complete. Without a save folder nothing is written. False when nothing was written;
-    // the first save that fails says so in one line on stderr, later ones say nothing more.
+    // the first save that fails says so in one line on stderr, later ones say nothing more. A save
+    // whose new file is in place is one, even if the folder could not then be synced (said once).
     bool Save();
     // Appends a zeroed profile with the name (cut to 10 bytes) and the title and makes it
     // selected and current. Once the store is full, the last profile is overwritten instead.
@@ -63,14 +67,19 @@ class cProfileStore
 
     // The save file's bytes (save_file.cpp). ReadStore takes what a file holds, records and options,
     // into the store, keeping only whole records with their values in range; false, with nothing
-    // taken, when the bytes are no store of this version and record size.
+    // taken, when the bytes are no store of this version and record size (a file longer than
+    // kMaxFileSize is of another version too).
     bool ReadStore(std::span<const uint8_t> bytes);
+    // Of bytes ReadStore takes: whether they end before the options that follow the records
+    // their count gives.
+    static bool IsCutShort(std::span<const uint8_t> bytes);
     std::vector<uint8_t> WriteStore() const;
 
   private:
-    // The save folder's file is of another version: the next save keeps it aside first.
+    // The save folder's file is of another version or cut short: the next save keeps it aside first.
     bool keepAsideOnSave = false;
     bool saveFailureTold = false;
+    bool folderSyncFailureTold = false;
 };
 
 extern cProfileStore g_ProfileStore;

@@ -102,6 +102,13 @@ constexpr size_t RecordSize()
 }
 static_assert(RecordSize() == cProfileStore::kRecordSize);
 
+// The header (version, record size, count), the records and the four option bytes.
+constexpr size_t StoreSize(size_t count)
+{
+    return 13 + cProfileStore::kRecordSize * count;
+}
+static_assert(StoreSize(cProfileStore::kMaxProfiles) == cProfileStore::kMaxFileSize);
+
 // The options screen moves the volumes in steps of 10 between 0 and 100.
 uint8_t VolumeStep(uint8_t percent)
 {
@@ -159,6 +166,9 @@ uint32_t SumOfBestScores(const uint32_t (&bestScores)[kRegionCount])
 
 bool cProfileStore::ReadStore(std::span<const uint8_t> bytes)
 {
+    // No store of this version is longer.
+    if (bytes.size() > kMaxFileSize)
+        return false;
     cRecordReader in(bytes);
     uint32_t version = 0;
     uint32_t recordSize = 0;
@@ -194,11 +204,17 @@ bool cProfileStore::ReadStore(std::span<const uint8_t> bytes)
     return true;
 }
 
+bool cProfileStore::IsCutShort(std::span<const uint8_t> bytes)
+{
+    constexpr size_t kCountAt = 8;
+    return bytes.size() <= kCountAt || bytes.size() < StoreSize(bytes[kCountAt]);
+}
+
 std::vector<uint8_t> cProfileStore::WriteStore() const
 {
     const size_t count = std::min(profiles.size(), kMaxProfiles);
     std::vector<uint8_t> bytes;
-    bytes.reserve(13 + kRecordSize * count);
+    bytes.reserve(StoreSize(count));
     cRecordWriter out(bytes);
     out.Field(kVersion);
     out.Field(kRecordSize);

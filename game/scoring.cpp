@@ -28,6 +28,11 @@ const uint32_t g_ExtraLifeThresholds[kDifficultyCount][kExtraLifeThresholdCount]
     {240000, 600000, 1500000, 2220000, 3000000, 4200000},
 };
 
+// The most one award adds: the largest single-precision value below 2^31, so that the rounded
+// points always fit the signed count returned, however large the award (a capture on a picture of
+// next to nothing but targets is worth billions before the multiplier).
+constexpr float kMostPointsAdded = 2147483520.0f;
+
 // Points of the combos 2x to 5x, before the multiplier.
 const uint32_t g_ComboBonus[kLastComboKind + 1] = {5000, 7500, 10000, 15000};
 
@@ -75,7 +80,8 @@ int32_t NextComboKind(sPopup* popups, uint16_t count)
 
 int32_t cGame::AddScore(uint32_t points)
 {
-    const int32_t added = RoundHalfAway(float(points) * g_ScoreMultiplier[CurrentDifficulty()]);
+    const float multiplied = float(points) * g_ScoreMultiplier[CurrentDifficulty()];
+    const int32_t added = RoundHalfAway(std::min(multiplied, kMostPointsAdded));
     CheckExtraLife(uint32_t(added));
     player->score += uint32_t(added);
     scoreFlashTime = 0.5f;

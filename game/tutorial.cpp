@@ -69,10 +69,13 @@ constexpr sFieldShape kFieldShapes[] = {
     {kPowerUpStep, true, {}, kBottomRight, {700, 474}},
 };
 
-// The hint paths drawn on the field: open polylines from the marker's place.
+// The hint paths drawn on the field: open polylines from the wall, most from the marker's place.
 constexpr sVector2 kFirstLineHint[] = {{41, 330}, {130, 330}, {130, 474}};
 constexpr sVector2 kDragonHint[] = {{480, 474}, {480, 550}, {500, 550}};
-constexpr sVector2 kTowerHint[] = {{650, 330}, {730, 330}, {730, 350}, {650, 350}};
+// A box from the right wall round the tower's square (x 820-919, y 280-379; the tower stands at
+// (870, 336)): the shortest line that takes it, as the lesson asks, and clear of the tower's body.
+// The marker gets there along the wall.
+constexpr sVector2 kTowerHint[] = {{980, 270}, {810, 270}, {810, 390}, {980, 390}};
 constexpr sVector2 kPowerUpHint[] = {{700, 474}, {700, 550}, {740, 550}, {740, 474}};
 
 struct sHintPath

@@ -5,12 +5,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
 
 constexpr int32_t kWheelStep = 120;
+constexpr uint8_t kDown = 0x80;
 
 // What the event watch has seen, shared by both devices of the one game window.
 struct sInputTracker
@@ -19,6 +19,10 @@ struct sInputTracker
     bool focused = false;
     uint8_t keys[kKeyCount] = {};
     uint8_t buttons[kMouseButtonCount] = {};
+    // Went down since the device's last read: a press let go again before that read still reads as
+    // down in it, and its release shows in the read after.
+    uint8_t keysPressed[kKeyCount] = {};
+    uint8_t buttonsPressed[kMouseButtonCount] = {};
     int32_t motionX = 0, motionY = 0, wheel = 0;
     int devices = 0;
 };
@@ -48,6 +52,24 @@ uint8_t SdlButton(int index)
     return kSdlButtons[index];
 }
 
+// A key's or button's event: its state now, and whether it went down since the last read.
+void Track(uint8_t& state, uint8_t& pressed, bool down)
+{
+    state = down ? kDown : 0;
+    if (down)
+        pressed = kDown;
+}
+
+// What a read reports of each key or button, held or pressed since the last read; the presses are
+// then taken.
+template <size_t tCount>
+void TakeStates(uint8_t (&out)[tCount], const uint8_t (&state)[tCount], uint8_t (&pressed)[tCount])
+{
+    for (size_t i = 0; i < tCount; ++i)
+        out[i] = state[i] | pressed[i];
+    std::fill(std::begin(pressed), std::end(pressed), 0);
+}
+
 void OnWindowEvent(const SDL_WindowEvent& event)
 {
     if (event.windowID != g_Tracker.windowId)
@@ -68,12 +90,13 @@ void OnEvent(const SDL_Event& event)
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (const uint8_t code = KeyCodeFromScancode(event.key.keysym.scancode))
-            g_Tracker.keys[code] = event.type == SDL_KEYDOWN ? 0x80 : 0;
+            Track(g_Tracker.keys[code], g_Tracker.keysPressed[code], event.type == SDL_KEYDOWN);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (const int index = ButtonIndex(event.button.button); index >= 0)
-            g_Tracker.buttons[index] = event.type == SDL_MOUSEBUTTONDOWN ? 0x80 : 0;
+            Track(g_Tracker.buttons[index], g_Tracker.buttonsPressed[index],
+                  event.type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_MOUSEMOTION:
         g_Tracker.motionX += event.motion.xrel;
@@ -152,7 +175,15 @@ std::unique_ptr<cKeyboardDevice> cKeyboardDevice::Create(const cWindow& window)
 
 cKeyboardDevice::~cKeyboardDevice() { StopTracking(); }
 
-eInputResult cKeyboardDevice::Acquire() { return ::Acquire(m_Acquired); }
+eInputResult cKeyboardDevice::Acquire()
+{
+    const bool wasAcquired = m_Acquired;
+    const eInputResult result = ::Acquire(m_Acquired);
+    // Keys pressed before the acquisition are not this device's to report.
+    if (result == eInputResult::Ok && !wasAcquired)
+        std::fill(std::begin(g_Tracker.keysPressed), std::end(g_Tracker.keysPressed), 0);
+    return result;
+}
 
 void cKeyboardDevice::Unacquire() { m_Acquired = false; }
 
@@ -160,7 +191,7 @@ eInputResult cKeyboardDevice::ReadState(uint8_t (&keys)[kKeyCount])
 {
     const eInputResult result = CheckAcquired(m_Acquired);
     if (result == eInputResult::Ok)
-        std::memcpy(keys, g_Tracker.keys, sizeof keys);
+        TakeStates(keys, g_Tracker.keys, g_Tracker.keysPressed);
     return result;
 }
 
@@ -192,8 +223,9 @@ eInputResult cMouseDevice::Acquire()
     const eInputResult result = ::Acquire(m_Acquired);
     if (result == eInputResult::Ok && !wasAcquired)
     {
-        // Motion made before the acquisition is not this device's to report.
+        // Motion and presses made before the acquisition are not this device's to report.
         ClearMotion();
+        std::fill(std::begin(g_Tracker.buttonsPressed), std::end(g_Tracker.buttonsPressed), 0);
         HoldCursor(m_Level == eMouseLevel::Exclusive);
     }
     return result;
@@ -216,7 +248,7 @@ eInputResult cMouseDevice::ReadState(sMouseSnapshot& state)
     state.x = g_Tracker.motionX;
     state.y = g_Tracker.motionY;
     state.wheel = g_Tracker.wheel;
-    std::copy(std::begin(g_Tracker.buttons), std::end(g_Tracker.buttons), state.buttons);
+    TakeStates(state.buttons, g_Tracker.buttons, g_Tracker.buttonsPressed);
     ClearMotion();
     return result;
 }

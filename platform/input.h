@@ -3,11 +3,14 @@
 //
 // A keyboard snapshot is 256 bytes indexed by key code (platform/key_codes.h), bit 7 set while a key is
 // down. A mouse snapshot is the motion since the previous read (x, y, wheel in steps of 120 a notch)
-// and 8 buttons (0 left, 1 right, 2 middle), bit 7 set while down. Devices follow the window's focus
-// as foreground devices do: while the window does not have the keyboard focus a device cannot be
-// acquired, and an acquired device that loses the focus reports its input as lost, so a frame without
-// the focus sees nothing held and no motion. The mouse's exclusive level holds and hides the cursor
-// (SDL's relative mouse mode) while the device is acquired; the shared level leaves the cursor free.
+// and 8 buttons (0 left, 1 right, 2 middle), bit 7 set while down. A key or button that went down
+// since the device's previous read is down in this read even when it has been let go again (a quick
+// tap, a touchpad's tap-to-click, a click during a slow frame); its release shows in the next read.
+// Devices follow the window's focus as foreground devices do: while the window does not have the
+// keyboard focus a device cannot be acquired, and an acquired device that loses the focus reports its
+// input as lost, so a frame without the focus sees nothing held and no motion. The mouse's exclusive
+// level holds and hides the cursor (SDL's relative mouse mode) while the device is acquired; the
+// shared level leaves the cursor free.
 //
 // The state comes from SDL's events as they are pumped (an event watch), so whoever pumps the queue
 // need not pass input events on. Tests drive the same path with the Simulate...ForTests calls.

@@ -20,11 +20,22 @@ namespace {
 
 const sTestClock* s_TestClock = nullptr;
 tErrorBoxHook s_ErrorBoxHook = nullptr;
+tFileCallHook s_FileCallHook = nullptr;
 uint32_t s_RandState = 1;
 
 // The CPU set the thread had before pinning, restored by UnpinThread.
 cpu_set_t s_UnpinnedCpus;
 bool s_HaveUnpinnedCpus = false;
+
+// Whether the test's hook lets the call be made; when it does not, errno
+// holds the failure it asked for.
+bool Allowed(const sFileCall& call) {
+    if (!s_FileCallHook) return true;
+    const int failure = s_FileCallHook(call);
+    if (failure == 0) return true;
+    errno = failure;
+    return false;
+}
 
 bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
 
@@ -121,9 +132,40 @@ bool CreateDirectory(const char* path) {
 
 FILE* OpenFile(const char* path, const char* mode) { return fopen(NativePath(path).c_str(), mode); }
 
-bool SyncFile(FILE* file) { return fflush(file) == 0 && fsync(fileno(file)) == 0; }
+int GetProcessId() { return int(getpid()); }
+
+FILE* CreateNewFile(const char* path) {
+    if (!Allowed({eFileCall::Create, path, nullptr})) return nullptr;
+    // "x": created here, or not opened at all.
+    return fopen(NativePath(path).c_str(), "wbx");
+}
+
+bool WriteFile(FILE* file, const void* bytes, size_t size) {
+    return Allowed({eFileCall::Write, nullptr, nullptr}) && fwrite(bytes, 1, size, file) == size;
+}
+
+bool FlushFile(FILE* file) { return Allowed({eFileCall::Flush, nullptr, nullptr}) && fflush(file) == 0; }
+
+bool SyncFile(FILE* file) { return Allowed({eFileCall::Sync, nullptr, nullptr}) && fsync(fileno(file)) == 0; }
+
+bool CloseFile(FILE* file) {
+    if (Allowed({eFileCall::Close, nullptr, nullptr})) return fclose(file) == 0;
+    const int reason = errno;
+    fclose(file);
+    errno = reason;
+    return false;
+}
+
+bool RenameFile(const char* from, const char* to) {
+    return Allowed({eFileCall::Rename, from, to}) && rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+}
+
+bool RemoveFile(const char* path) {
+    return Allowed({eFileCall::Remove, path, nullptr}) && remove(NativePath(path).c_str()) == 0;
+}
 
 bool SyncFolder(const char* path) {
+    if (!Allowed({eFileCall::SyncFolder, path, nullptr})) return false;
     const int folder = open(NativePath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return false;
     // Some file systems cannot sync a folder and say so with EINVAL; there the rename is all there is.
@@ -145,6 +187,8 @@ void ShowErrorBox(const char* caption, const char* text) {
 }
 
 void SetErrorBoxHook(tErrorBoxHook hook) { s_ErrorBoxHook = hook; }
+
+void SetFileCallHook(tFileCallHook hook) { s_FileCallHook = hook; }
 
 bool IsDebuggerAttached() {
     std::ifstream status("/proc/self/status");

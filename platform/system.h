@@ -1,6 +1,7 @@
 #pragma once
 // Process services the framework needs from the machine: a monotonic clock,
-// sleeping, thread pinning, the per-user data folder, directories and files,
+// sleeping, thread pinning, the per-user data folder, directories and files
+// (and the steps that replace a file whole),
 // the error message box, the crash exit and the game's pseudo-random generator.
 //
 // Callers may rely on: the counter never goes backwards and ticks at
@@ -8,7 +9,7 @@
 // ShowErrorBox always writes one line to stderr, even where no box can be
 // shown; Rand() follows the classic 15-bit rand/srand contract, so a seed
 // gives the same sequence on every machine. Tests can replace the clock and
-// sleep, and capture error boxes.
+// sleep, capture error boxes, and see and fail the steps of a file replaced.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -54,12 +55,45 @@ bool DirectoryExists(const char* path);
 FILE* OpenFile(const char* path, const char* mode);
 // The path with every '\' turned into '/'.
 std::string NativePath(const char* path);
-// Flushes the file's buffers and waits until its contents are on the disk;
-// false when either fails (a full disk shows here at the latest).
+// This process's number, distinct among the processes running.
+int GetProcessId();
+
+// --- Files replaced whole --------------------------------------------------
+// The steps that write a new file and put it in the place of another, one
+// call each, so that tests see their order and can make any of them fail.
+// A false or null result leaves errno saying why.
+//
+// A new file opened for writing; null with EEXIST when the name is taken, so
+// two writers never share one file.
+FILE* CreateNewFile(const char* path);
+// All the bytes into the file, or false.
+bool WriteFile(FILE* file, const void* bytes, size_t size);
+// Hands the file's buffer to the system (a full disk may show here).
+bool FlushFile(FILE* file);
+// Waits until what the system holds of the file is on the disk.
 bool SyncFile(FILE* file);
+// The file is closed either way; false when a write held back fails now.
+bool CloseFile(FILE* file);
+// Puts the file `from` in the place of `to` in one step.
+bool RenameFile(const char* from, const char* to);
+bool RemoveFile(const char* path);
 // Waits until the folder's entries (a file just renamed into it) are on the
 // disk; true also where the file system keeps no folder to sync.
 bool SyncFolder(const char* path);
+
+// A test's hook sees each of those calls before it is made: the file's path
+// (null for the calls on an open file) and, for a rename, the path it goes
+// to. A hook that returns an errno value fails the call with it instead of
+// making it (a close still closes the file); 0 lets the call be made. Null
+// takes the hook away.
+enum class eFileCall { Create, Write, Flush, Sync, Close, Rename, Remove, SyncFolder };
+struct sFileCall {
+    eFileCall call;
+    const char* path;
+    const char* to;
+};
+using tFileCallHook = int (*)(const sFileCall& call);
+void SetFileCallHook(tFileCallHook hook);
 
 // --- Errors ----------------------------------------------------------------
 // A modal error box (SDL message box, owned by the game window once that is

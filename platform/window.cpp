@@ -1,9 +1,9 @@
 #include "platform/window.h"
+#include "platform/desktop_pointer.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdio>
-#include <cstring>
 
 namespace
 {
@@ -16,15 +16,6 @@ bool g_FrameOverridden = false;
 bool IsSet(sSize size)
 {
     return size.width && size.height;
-}
-
-// The headless drivers have no desktop pointer and no mouse focus, and Wayland does not tell where
-// the pointer is on the desktop: there only the window's own mouse state can be read.
-bool HasDesktopPointer()
-{
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
-           std::strcmp(driver, "wayland") != 0;
 }
 
 // Rounds toward minus infinity, so a point left of or above the picture stays outside it.
@@ -186,26 +177,16 @@ bool cWindow::IsSystemCursorShown() const
 
 sPoint cWindow::GetCursorPosition() const
 {
-    int x = 0;
-    int y = 0;
-    // The desktop's pointer is asked for where it is now: SDL's own state follows it only as its
-    // events are pumped, so a move made this frame, or a pointer outside the window, would read stale.
-    if (HasDesktopPointer())
-    {
-        int wx = 0;
-        int wy = 0;
-        SDL_GetGlobalMouseState(&x, &y);
-        SDL_GetWindowPosition(m_Window, &wx, &wy);
-        x -= wx;
-        y -= wy;
-    }
-    else
-        SDL_GetMouseState(&x, &y);
+    sPoint p;
+    // Where the window system cannot be asked (the headless drivers, Wayland), SDL's window-relative
+    // state is all there is.
+    if (!AskDesktopPointer(m_Window, p.x, p.y))
+        SDL_GetMouseState(&p.x, &p.y);
     const sWindowPlacement& a = m_PresentedArea;
     if (a.width == 0 || a.height == 0)
-        return {x, y};
-    return {FloorDivide(int64_t(x - a.x) * m_PictureWidth, a.width),
-            FloorDivide(int64_t(y - a.y) * m_PictureHeight, a.height)};
+        return p;
+    return {FloorDivide(int64_t(p.x - a.x) * m_PictureWidth, a.width),
+            FloorDivide(int64_t(p.y - a.y) * m_PictureHeight, a.height)};
 }
 
 void cWindow::SetCursorPosition(int32_t x, int32_t y)

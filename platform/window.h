@@ -6,8 +6,9 @@
 // Cursor positions are in client pixels of the picture the device presents: when the back buffer is
 // scaled onto a larger window, they are given in back-buffer pixels, as a real mode change would, and
 // in full screen the pointer is kept inside that picture, off the bars beside it. The position is
-// the pointer's own at the moment of asking, so a move reads back at once. Events are read by
-// platform/messages; this module only owns the window.
+// the pointer's own at the moment of asking (on X11 the server is asked, platform/desktop_pointer),
+// so a move reads back at once, whatever made it. Events are read by platform/messages; this module
+// only owns the window.
 #pragma once
 
 #include <cstdint>

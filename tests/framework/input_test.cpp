@@ -6,9 +6,15 @@
 #include "platform/key_codes.h"
 #include "platform/messages.h"
 #include "support/headless_renderer.h"
+#include "support/x_desktop.h"
 #include "support/xvfb_server.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -68,12 +74,6 @@ TEST_F(InputTest, PressIsReportedOncePerPressAndRearmedOnlyByAnUpSnapshot)
             EXPECT_EQ(input->KeyPressed(KEY_ESCAPE), steps[i].presses[p]) << "step " << i << " ask " << p;
     }
 
-    // A press and release between two updates is not seen.
-    SimulateKeyForTests(kScancodeReturn, true);
-    SimulateKeyForTests(kScancodeReturn, false);
-    input->Update();
-    EXPECT_FALSE(input->KeyPressed(KEY_RETURN));
-
     // Mouse buttons follow the same rule; numbers outside 0..7 are never down.
     SimulateMouseButtonForTests(1, true);
     input->Update();
@@ -83,6 +83,99 @@ TEST_F(InputTest, PressIsReportedOncePerPressAndRearmedOnlyByAnUpSnapshot)
     EXPECT_FALSE(input->ButtonPressed(1));
     EXPECT_FALSE(input->ButtonDown(8));
     EXPECT_FALSE(input->ButtonPressed(-1));
+}
+
+namespace
+{
+
+// A key by SDL's scancode or a mouse button by SDL's number, and our code for it.
+struct sInputTarget
+{
+    bool key;
+    uint32_t sdl;
+    int code;
+};
+
+// The event SDL's own queue would carry for the target going down or up.
+void PushEvent(const cWindow& window, const sInputTarget& target, bool down)
+{
+    SDL_Event event{};
+    if (target.key)
+    {
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.windowID = SDL_GetWindowID(window.GetSdlWindow());
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = SDL_Scancode(target.sdl);
+    }
+    else
+    {
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.windowID = SDL_GetWindowID(window.GetSdlWindow());
+        event.button.button = uint8_t(target.sdl);
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    }
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+TEST_F(InputTest, APressLetGoBeforeTheReadIsSeenInItAndItsReleaseInTheNext)
+{
+    // Each read: what came since the one before ('D' down, 'U' up), then what the read shows. Every
+    // case ends let go and read up, so the next one starts armed.
+    struct sRead
+    {
+        const char* events;
+        bool down, pressed;
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<sRead> reads;
+    } cases[] = {
+        {"tapped", {{"DU", true, true}, {"", false, false}}},
+        {"tapped twice in one interval",
+         {{"DUDU", true, true}, {"", false, false}, {"DU", true, true}, {"", false, false}}},
+        {"held across reads",
+         {{"D", true, true}, {"", true, false}, {"U", false, false}, {"", false, false}}},
+        {"let go after the read", {{"D", true, true}, {"U", false, false}}},
+    };
+    // Escape, and SDL's left, right, middle and two extra buttons, our 0, 1, 2, 3 and 4.
+    const sInputTarget targets[] = {{true, kScancodeEscape, KEY_ESCAPE}, {false, SDL_BUTTON_LEFT, 0},
+                                    {false, SDL_BUTTON_RIGHT, 1},        {false, SDL_BUTTON_MIDDLE, 2},
+                                    {false, SDL_BUTTON_X1, 3},           {false, SDL_BUTTON_X2, 4}};
+    for (const sInputTarget& target : targets)
+        for (const auto& c : cases)
+            for (size_t r = 0; r < c.reads.size(); ++r)
+            {
+                for (const char* e = c.reads[r].events; *e; ++e)
+                    PushEvent(*window, target, *e == 'D');
+                input->Update();
+                const int code = target.code;
+                const bool down = target.key ? input->KeyDown(uint8_t(code)) : input->ButtonDown(code);
+                const bool pressed =
+                    target.key ? input->KeyPressed(uint8_t(code)) : input->ButtonPressed(code);
+                const char* kind = target.key ? "key " : "button ";
+                EXPECT_EQ(down, c.reads[r].down) << kind << code << " " << c.what << ", read " << r;
+                EXPECT_EQ(pressed, c.reads[r].pressed) << kind << code << " " << c.what << ", read " << r;
+            }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+TEST_F(InputTest, APressMadeWithoutTheFocusIsNotReportedWhenItComesBack)
+{
+    SimulateFocusForTests(*window, false);
+    input->Update();
+    SimulateKeyForTests(kScancodeEscape, true);
+    SimulateKeyForTests(kScancodeEscape, false);
+    SimulateMouseButtonForTests(0, true);
+    SimulateMouseButtonForTests(0, false);
+    input->Update();
+    SimulateFocusForTests(*window, true);
+    input->Update(); // re-acquired: idle
+    input->Update();
+    EXPECT_FALSE(input->KeyDown(KEY_ESCAPE));
+    EXPECT_FALSE(input->ButtonDown(0));
 }
 
 TEST_F(InputTest, MouseMotionIsPerFrame)
@@ -195,6 +288,43 @@ TEST(InputCursor, AMoveReadsBackInTheSameFrameOnARealDesktop)
             input.GetCursorPosition(&x, &y);
             EXPECT_EQ(x, p.x);
             EXPECT_EQ(y, p.y);
+        }
+    }
+    platform::ResetMessageQueue();
+}
+
+TEST(InputCursor, APointerPutStraightSomewhereIsTheNextFramesCursor)
+{
+    // An absolute pointer (a tablet, a virtual machine's mouse, an automation tool) brings no raw
+    // motion: the cursor the next frame draws and hit-tests with must still be where it went.
+    cXvfbServer server(1366, 768);
+    ASSERT_TRUE(server.IsRunning());
+    for (const bool windowed : {true, false})
+    {
+        cHeadlessRenderer renderer({1366, 768}, windowed);
+        ASSERT_TRUE(renderer.IsReady());
+        cWindow* window = renderer->GetWindow();
+        window->Show();
+        renderer.DrawFrame([] {}); // the window learns where the picture shows from a present
+        cInput input(window);
+        cXDesktop desktop;
+        ASSERT_TRUE(desktop.IsOpen());
+        // The design-sized picture is the client area in a window, and lies between bars of 171
+        // pixels in full screen.
+        const sWindowPlacement at = window->GetPlacement();
+        const int pictureX = at.x + (windowed ? 0 : 171);
+        for (const sPoint p : {sPoint{300, 200}, sPoint{512, 384}, sPoint{20, 700}, sPoint{1000, 5}})
+        {
+            desktop.MovePointer(pictureX + p.x, at.y + p.y);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            platform::sMessage message;
+            while (platform::TakeMessage(message))
+            {
+            }
+            int x = 0, y = 0;
+            input.GetCursorPosition(&x, &y);
+            EXPECT_EQ(x, p.x) << (windowed ? "in a window" : "in full screen");
+            EXPECT_EQ(y, p.y) << (windowed ? "in a window" : "in full screen");
         }
     }
     platform::ResetMessageQueue();

@@ -137,6 +137,49 @@ TEST_F(WindowButton, ToggleFlipsBetweenNormalAndChecked)
     EXPECT_EQ(box->GetState(), kButtonNormal);
 }
 
+// A hovered look the cursor no longer gives goes back to what the button rests at; nothing else
+// changes, and nothing is heard.
+TEST_F(WindowButton, AHoverTheCursorDoesNotGiveFallsBackToTheRestingLook)
+{
+    const struct
+    {
+        const char* name;
+        uint8_t toggle, checked, disabled;
+        int x, y; // the cursor
+        int look;
+    } cases[] = {
+        {"plain, cursor away", 0, 0, 0, 10, 10, kButtonNormal},
+        {"plain, cursor on its border", 0, 0, 0, 100, 120, kButtonNormal},
+        {"plain, cursor on it", 0, 0, 0, 120, 120, kButtonHovered},
+        {"checked box, cursor away", 1, 1, 0, 10, 10, kButtonPressed},
+        {"unchecked box, cursor away", 1, 0, 0, 10, 10, kButtonNormal},
+        {"disabled, cursor away", 0, 0, 1, 10, 10, kButtonHovered},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<cWindowButton> button(Make(100, 100));
+        button->toggle = c.toggle;
+        if (c.checked)
+            button->HitTest(120, 120, 1);
+        button->HitTest(120, 120, 0);
+        ASSERT_EQ(button->GetState(), kButtonHovered);
+        if (c.disabled)
+            button->flags = kWindowDisabled;
+        const int heard = sounds.Heard().moves + sounds.Heard().selects;
+        button->DropHoverUnlessUnder(c.x, c.y);
+        EXPECT_EQ(button->GetState(), c.look);
+        EXPECT_EQ(sounds.Heard().moves + sounds.Heard().selects, heard);
+        EXPECT_EQ(g_HoveredButton, button.get());
+    }
+
+    // Pressed or normal looks are no hover: they stay.
+    std::unique_ptr<cWindowButton> row(Make(100, 100));
+    row->SetState(kButtonPressed);
+    row->DropHoverUnlessUnder(10, 10);
+    EXPECT_EQ(row->GetState(), kButtonPressed);
+}
+
 TEST_F(WindowButton, FocusMovesToEnabledNeighboursOnly)
 {
     std::unique_ptr<cWindowButton> a(Make(100, 100)), b(Make(100, 200)), c(Make(200, 100));

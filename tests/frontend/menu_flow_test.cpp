@@ -9,32 +9,23 @@
 #include "framework/window_message_box.h"
 #include "frontend/menu_handlers.h"
 #include "platform/audio_device.h"
+#include "platform/key_codes.h"
 #include "platform/messages.h"
 #include "platform/system.h"
 #include "support/file_bytes.h"
 #include "support/instant_fades.h"
 #include "support/menu_world.h"
+#include "support/music_probe.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
-
-// The track the music player has open: the bytes of the file it read for it.
-class cMusicPlayerProbe
-{
-  public:
-    static std::vector<uint8_t> Track(cMusicPlayer& player)
-    {
-        std::lock_guard guard(player.decoderLock);
-        return {player.stream.data, player.stream.data + player.stream.size};
-    }
-};
 
 namespace
 {
@@ -164,14 +155,12 @@ TEST_F(MenuFlow, ANewGameAfterAFinishedGameOnlyGivesTheLivesBack)
     EXPECT_EQ(g_CurrentApp, g_Menu);
     EXPECT_EQ(g_ProfileStore.WriteStore(), expected.WriteStore());
     EXPECT_EQ(Saved().profiles.at(0).carriedLives[2], 3u);
-    EXPECT_TRUE(menu.IsVisible(eMenuScreen_WorldMap));
-    EXPECT_FALSE(menu.IsVisible(eMenuScreen_MainMenu));
     EXPECT_EQ(menu.animatedRegion, kNoRegion);
     // The story opens over the map, which waits under it.
+    EXPECT_EQ(world.Shown(), "world map (disabled), story");
     ASSERT_TRUE(menu.story);
-    EXPECT_EQ(*menu.story, std::wstring(g_Language->Get("storyText0")) + L"\n\n" + g_Language->Get("storyText1"));
-    EXPECT_TRUE(menu.IsVisibleAndEnabled(eMenuScreen_Story));
-    EXPECT_FALSE(menu.IsVisibleAndEnabled(eMenuScreen_WorldMap));
+    EXPECT_EQ(*menu.story,
+              std::wstring(g_Language->Get("storyText0")) + L"\n\n" + g_Language->Get("storyText1"));
 }
 
 TEST_F(MenuFlow, NewGameAsksAboutTheTutorialUntilTheAnswerIsNo)
@@ -264,16 +253,171 @@ TEST_F(MenuFlow, ABonusButtonStartsItsLevelAndNothingElseDoes)
     EXPECT_EQ(g_ProfileStore.WriteStore(), before);
 }
 
-TEST_F(MenuFlow, TheEndingsButtonLeadsToTheHighScoresOnTheWayToTheDifficulty)
+// Every button of the menu pressed by Enter, as the player presses it: where it leads.
+TEST_F(MenuFlow, EveryButtonLeadsWhereItsScreenSays)
 {
-    menu.afterFinal = 0;
-    cWindowButton* ok = Button(eMenuScreen_FinalWin, 0);
-    ok->SetState(kButtonHovered);
-    OnFinalScreenOk(ok);
-    EXPECT_EQ(ok->GetState(), kButtonNormal);
-    EXPECT_EQ(menu.afterFinal, 1);
-    OnFinalScreenOk(nullptr); // Escape
-    EXPECT_EQ(menu.afterFinal, 1);
+    const auto showMainMenu = [&] { menu.ShowMainMenu(); };
+    const auto showOnlineHall = [&]
+    {
+        menu.ShowHighScores();
+        menu.ShowOnlineHallOfFame(false);
+    };
+    const auto showChooser = [&]
+    {
+        menu.ShowDifficultyScreen();
+        menu.ShowDifficultyChooser();
+    };
+    const auto screenButton = [&](eMenuScreen screen, size_t index)
+    { return [&menu = menu, screen, index] { return menu.ScreenButton(screen, index); }; };
+    const auto boxButton = [&](eMenuBox box, int slot)
+    { return [&menu = menu, box, slot] { return menu.Box(box).buttons[slot]; }; };
+    const auto playing = [](uint8_t level, uint8_t stage)
+    {
+        return [=]
+        {
+            EXPECT_EQ(g_CurrentApp, g_Game);
+            EXPECT_EQ(g_Game->levelNumber, level);
+            EXPECT_EQ(g_Game->stageNumber, stage);
+        };
+    };
+    const struct
+    {
+        const char* button;
+        std::function<void()> show;
+        std::function<cWindowButton*()> pressed;
+        const char* shown; // null: the game is current
+        std::function<void()> check = [] {};
+        // On the map Enter picks a region: its back button is for the mouse.
+        bool click = false;
+    } cases[] = {
+        {"Continue",
+         [&]
+         {
+             world.Profile().completedMask[0] = 1;
+             menu.ShowMainMenu();
+         },
+         screenButton(eMenuScreen_MainMenu, eMainMenuButton_Continue), "world map"},
+        {"New game", showMainMenu, screenButton(eMenuScreen_MainMenu, eMainMenuButton_NewGame),
+         "main menu (disabled), tutorial question"},
+        {"Options", showMainMenu, screenButton(eMenuScreen_MainMenu, eMainMenuButton_Options), "options"},
+        {"High scores", showMainMenu, screenButton(eMenuScreen_MainMenu, eMainMenuButton_HighScores),
+         "high scores"},
+        {"Achievements", showMainMenu, screenButton(eMenuScreen_MainMenu, eMainMenuButton_Achievements),
+         "achievements"},
+        {"Difficulty", showMainMenu, screenButton(eMenuScreen_MainMenu, eMainMenuButton_Difficulty),
+         "difficulty"},
+        {"Exit", showMainMenu, screenButton(eMenuScreen_MainMenu, eMainMenuButton_Exit),
+         "main menu (disabled), exit question"},
+        {"the first bonus level", showMainMenu, [&] { return menu.bonusButtons[0]; }, nullptr,
+         playing(kBonusLevel, 1)},
+        {"the second bonus level", showMainMenu, [&] { return menu.bonusButtons[1]; }, nullptr,
+         playing(kBonusLevel, 2)},
+        {"the options' OK", [&] { menu.ShowOptions(); }, screenButton(eMenuScreen_Options, 0), "main menu"},
+        {"the high scores' OK", [&] { menu.ShowHighScores(); }, screenButton(eMenuScreen_HighScores, 0),
+         "main menu"},
+        {"the online hall", [&] { menu.ShowHighScores(); }, screenButton(eMenuScreen_HighScores, 1),
+         "high scores (disabled), online hall", [&] { EXPECT_EQ(menu.hofMode, eHallOfFameMode_Global); }},
+        {"the online hall's back", showOnlineHall, screenButton(eMenuScreen_OnlineHall, 0), "high scores"},
+        {"the online hall's next", showOnlineHall, screenButton(eMenuScreen_OnlineHall, 1),
+         "high scores (disabled), online hall", [&] { EXPECT_EQ(menu.hofMode, eHallOfFameMode_AroundUser); }},
+        {"the achievements' back", [&] { menu.ShowAchievements(); },
+         screenButton(eMenuScreen_Achievements, 0), "main menu"},
+        {"the difficulty's OK", [&] { menu.ShowDifficultyScreen(); }, screenButton(eMenuScreen_Difficulty, 0),
+         "main menu"},
+        {"the difficulty's change", [&] { menu.ShowDifficultyScreen(); },
+         screenButton(eMenuScreen_Difficulty, 1), "difficulty (disabled), chooser"},
+        {"Normal", showChooser, screenButton(eMenuScreen_DifficultyChooser, 1), "difficulty",
+         [&] { EXPECT_EQ(world.Profile().difficulty, 1); }},
+        {"Impossible", showChooser, screenButton(eMenuScreen_DifficultyChooser, 3), "difficulty",
+         [&] { EXPECT_EQ(world.Profile().difficulty, 3); }},
+        {"the map's back", [&] { menu.ShowMap(kNoRegion); }, screenButton(eMenuScreen_WorldMap, 0),
+         "main menu", [] {}, true},
+        {"the ending's", [&] { menu.ShowFinalWin(); }, screenButton(eMenuScreen_FinalWin, 0), "high scores"},
+        {"the story's close", [&] { StartNewGame(); }, screenButton(eMenuScreen_Story, 0), "world map"},
+        {"no to the exit", [&] { OnMainExit(nullptr); }, boxButton(eMenuBox_Exit, cWindowMessageBox::kNo),
+         "main menu"},
+        {"no to the tutorial", [&] { OnMainNewGame(nullptr); },
+         boxButton(eMenuBox_Tutorial, cWindowMessageBox::kNo), "world map (disabled), story"},
+        {"yes to the tutorial", [&] { OnMainNewGame(nullptr); },
+         boxButton(eMenuBox_Tutorial, cWindowMessageBox::kYes), nullptr, playing(kTutorialLevel, 1)},
+        {"the hint's OK",
+         [&]
+         {
+             menu.afterFinal = 1;
+             OnHighScoresOk(nullptr);
+         },
+         boxButton(eMenuBox_DifficultyHint, cWindowMessageBox::kOk), "difficulty"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        world.Profile() = sProfile{};
+        g_CurrentApp = g_Menu;
+        for (auto& box : menu.boxes)
+            box->flags |= kWindowHidden;
+        menu.ShowMainMenu();
+        menu.Screen(eMenuScreen_MainMenu).flags &= ~kWindowDisabled;
+        menu.afterFinal = 0;
+        c.show();
+        cWindowButton* button = c.pressed();
+        ASSERT_NE(button, nullptr);
+        if (c.click)
+        {
+            world.ClickAt(int(button->GetX()) + 5, int(button->GetY()) + 5);
+        }
+        else
+        {
+            menu.SetFocus(button);
+            world.PressKey(KEY_RETURN);
+        }
+        if (c.shown)
+        {
+            EXPECT_EQ(g_CurrentApp, g_Menu);
+            EXPECT_EQ(world.Shown(), c.shown);
+        }
+        c.check();
+    }
+}
+
+// The ending leads through the high scores to the difficulty screen, by the keys as the player
+// leaves it; the hint comes while a difficulty is not complete.
+TEST_F(MenuFlow, TheEndingLeadsThroughTheHighScoresToTheDifficulties)
+{
+    cWindowButton* difficultyOk = Button(eMenuScreen_Difficulty, 0);
+    cWindowButton* hintOk = BoxButton(eMenuBox_DifficultyHint, cWindowMessageBox::kOk);
+    world.Profile().completedMask[0] = 0xFFF;
+    menu.ShowFinalWin();
+    EXPECT_EQ(world.Shown(), "final win");
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "high scores");
+    EXPECT_EQ(menu.focus, Button(eMenuScreen_HighScores, 0));
+    EXPECT_EQ(Button(eMenuScreen_FinalWin, 0)->GetState(), kButtonNormal);
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "difficulty (disabled), hint");
+    EXPECT_EQ(menu.focus, hintOk);
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "difficulty");
+    EXPECT_EQ(menu.focus, difficultyOk);
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "main menu");
+
+    // Every difficulty complete, the ending left by Escape: the difficulty screen without the hint.
+    for (uint32_t& mask : world.Profile().completedMask)
+        mask = 0xFFF;
+    menu.ShowFinalWin();
+    world.PressKey(KEY_ESCAPE);
+    EXPECT_EQ(world.Shown(), "high scores");
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "difficulty");
+    EXPECT_EQ(menu.focus, difficultyOk);
+
+    // Opened from the main menu, the table leads back to it.
+    menu.ShowMainMenu();
+    menu.SetFocus(Button(eMenuScreen_MainMenu, eMainMenuButton_HighScores));
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "high scores");
+    world.PressKey(KEY_RETURN);
+    EXPECT_EQ(world.Shown(), "main menu");
 }
 
 // The game's buttons that leave a stage, pressed as the player presses them.
@@ -291,7 +435,7 @@ TEST_F(MenuFlow, AStageWonOrLostLeadsBackIntoTheMenu)
     g_Game->CompleteStage();
     PressGameButton(eGameScreen_Won, 0);
     EXPECT_EQ(g_CurrentApp, g_Menu);
-    EXPECT_TRUE(menu.IsVisibleAndEnabled(eMenuScreen_WorldMap));
+    EXPECT_EQ(world.Shown(), "world map");
     EXPECT_EQ(menu.animatedRegion, 0);
     EXPECT_EQ(world.Profile().completedMask[0], 0b1u);
 
@@ -300,8 +444,7 @@ TEST_F(MenuFlow, AStageWonOrLostLeadsBackIntoTheMenu)
     g_Game->LoseStage(eGameScreen_NoLives);
     PressGameButton(eGameScreen_NoLives, 1);
     EXPECT_EQ(g_CurrentApp, g_Menu);
-    for (int s = 0; s < kMenuScreenCount; ++s)
-        EXPECT_EQ(menu.IsVisible(eMenuScreen(s)), s == eMenuScreen_MainMenu) << "screen " << s;
+    EXPECT_EQ(world.Shown(), "main menu");
     EXPECT_EQ(menu.focus, Button(eMenuScreen_MainMenu, eMainMenuButton_Continue));
     EXPECT_EQ(world.Profile().completedMask[0], 0b1u);
 
@@ -310,8 +453,7 @@ TEST_F(MenuFlow, AStageWonOrLostLeadsBackIntoTheMenu)
     g_Game->CompleteStage();
     PressGameButton(eGameScreen_Won, 0);
     EXPECT_EQ(g_CurrentApp, g_Menu);
-    EXPECT_TRUE(menu.IsVisible(eMenuScreen_FinalWin));
-    EXPECT_FALSE(menu.IsVisible(eMenuScreen_WorldMap));
+    EXPECT_EQ(world.Shown(), "final win");
     EXPECT_EQ(world.Profile().finalSeen[0], 1);
 }
 

@@ -3,13 +3,17 @@
 #include "framework/input.h"
 #include "framework/window_container.h"
 #include "framework/window_message_box.h"
+#include "frontend/menu_handlers.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 #include "support/instant_fades.h"
 #include "support/menu_sounds.h"
 #include "support/menu_world.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -100,6 +104,63 @@ TEST_F(MenuInput, EscapeAsksTheFirstVisibleAndEnabledScreenAndEndsThePass)
     EXPECT_EQ(newGame->GetState(), kButtonNormal);
 }
 
+TEST_F(MenuInput, EscapeLeavesTheScreensThatTakeItAndNoOther)
+{
+    const cInstantFades fades; // the way back from the map and from the ending fades out and in
+    g_CurrentApp = g_Menu;
+    const struct
+    {
+        const char* screen;
+        std::function<void()> show;
+        const char* after; // what shows after Escape; null: the same as before
+        uint8_t afterFinal = 0;
+    } cases[] = {
+        {"main menu", [&] { menu.ShowMainMenu(); }, "main menu (disabled), exit question"},
+        {"achievements", [&] { menu.ShowAchievements(); }, "main menu"},
+        {"world map", [&] { menu.ShowMap(kNoRegion); }, "main menu"},
+        {"final win", [&] { menu.ShowFinalWin(); }, "high scores", 1},
+        {"exit question", [&] { OnMainExit(nullptr); }, nullptr},
+        {"tutorial question", [&] { OnMainNewGame(nullptr); }, nullptr},
+        {"story over the map", [&] { StartNewGame(); }, nullptr},
+        {"options", [&] { menu.ShowOptions(); }, nullptr},
+        {"high scores", [&] { menu.ShowHighScores(); }, nullptr},
+        {"online hall",
+         [&]
+         {
+             menu.ShowHighScores();
+             menu.ShowOnlineHallOfFame(false);
+         },
+         nullptr},
+        {"difficulty", [&] { menu.ShowDifficultyScreen(); }, nullptr},
+        {"chooser",
+         [&]
+         {
+             menu.ShowDifficultyScreen();
+             menu.ShowDifficultyChooser();
+         },
+         nullptr},
+    };
+    cMenuSounds sounds;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.screen);
+        for (auto& box : menu.boxes)
+            box->flags |= kWindowHidden;
+        menu.ShowMainMenu();
+        menu.Screen(eMenuScreen_MainMenu).flags &= ~kWindowDisabled;
+        menu.afterFinal = 0;
+        c.show();
+        const std::string before = world.Shown();
+        const int selects = sounds.Heard().selects;
+        world.PressKey(KEY_ESCAPE);
+        EXPECT_EQ(world.Shown(), c.after ? c.after : before);
+        EXPECT_EQ(sounds.Heard().selects, selects + (c.after ? 1 : 0));
+        // The ending's way leads on through the high scores to the difficulties.
+        EXPECT_EQ(menu.afterFinal, c.afterFinal);
+    }
+    g_CurrentApp = nullptr;
+}
+
 TEST_F(MenuInput, TheMouseOverABoxButtonFocusesItAndAClickPressesItWithoutTheScreensBelow)
 {
     // The chooser's last row lies under the box's yes button at (420, 440).
@@ -124,6 +185,20 @@ TEST_F(MenuInput, TheMouseOverABoxButtonFocusesItAndAClickPressesItWithoutTheScr
     EXPECT_EQ(under->GetState(), kButtonNormal);
 }
 
+TEST_F(MenuInput, AClickLetGoBeforeTheFrameReadsItPressesTheButton)
+{
+    // A tap-to-click: the press and the release come together, between two frames.
+    menu.ShowMainMenu();
+    cWindowButton* options = menu.ScreenButton(eMenuScreen_MainMenu, eMainMenuButton_Options);
+    world.MoveCursor(int(options->GetX()) + 10, int(options->GetY()) + 10);
+    world.InputFrame();
+    SimulateMouseButtonForTests(0, true);
+    SimulateMouseButtonForTests(0, false);
+    world.InputFrame();
+    EXPECT_FALSE(menu.Screen(eMenuScreen_Options).flags & kWindowHidden) << "the options are shown";
+    EXPECT_TRUE(menu.Screen(eMenuScreen_MainMenu).flags & kWindowHidden);
+}
+
 TEST_F(MenuInput, HoverFocusKeepsACheckBoxsOwnState)
 {
     // Hovering must not store the hovered look as the check box's state: the click then checks it.
@@ -135,6 +210,57 @@ TEST_F(MenuInput, HoverFocusKeepsACheckBoxsOwnState)
     ASSERT_EQ(menu.focus, box);
     Click();
     EXPECT_EQ(box->GetState(), kButtonPressed);
+}
+
+// A screen shown lights its focus and, while the pointer is on it, the button under the pointer;
+// a button left lit since its screen was last shown (a bonus level's button keeps its look into
+// play, the volume arrows keep theirs) is dark again.
+TEST_F(MenuInput, AScreenShownLightsOnlyItsFocusAndTheButtonUnderThePointer)
+{
+    using tShow = void (cMenu::*)();
+    const struct
+    {
+        const char* name;
+        tShow show;
+        eMenuScreen screen;
+        size_t button; // among the screen's children
+        bool pointerStays;
+    } cases[] = {
+        {"main menu, its Options left lit", &cMenu::ShowMainMenu, eMenuScreen_MainMenu,
+         eMainMenuButton_Options, false},
+        {"main menu, the pointer still on Options", &cMenu::ShowMainMenu, eMenuScreen_MainMenu,
+         eMainMenuButton_Options, true},
+        {"main menu, a bonus button left lit", &cMenu::ShowMainMenu, eMenuScreen_MainMenu,
+         eMainMenuButton_Exit + 1, false},
+        {"options, music up left lit", &cMenu::ShowOptions, eMenuScreen_Options, 2, false},
+        {"difficulty, change left lit", &cMenu::ShowDifficultyScreen, eMenuScreen_Difficulty, 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        menu.HideAllScreens();
+        menu.Screen(c.screen).flags = 0;
+        cWindowButton* lit = menu.ScreenButton(c.screen, c.button);
+        ASSERT_NE(lit, nullptr);
+        world.MoveCursor(int(lit->GetX()) + 10, int(lit->GetY()) + 10);
+        world.InputFrame();
+        ASSERT_EQ(lit->GetState(), kButtonHovered);
+        if (!c.pointerStays)
+            g_Input->SetCursorPosition(5, 5);
+
+        (menu.*c.show)();
+        ASSERT_NE(menu.focus, lit);
+        EXPECT_EQ(menu.focus->GetState(), kButtonHovered);
+        EXPECT_EQ(lit->GetState(), c.pointerStays ? kButtonHovered : kButtonNormal);
+        for (size_t i = 0; i < menu.Screen(c.screen).GetChildCount(); ++i)
+        {
+            cWindowButton* other = menu.ScreenButton(c.screen, i);
+            if (other != menu.focus && other != lit)
+            {
+                EXPECT_NE(other->GetState(), kButtonHovered) << "button " << i;
+            }
+        }
+    }
 }
 
 TEST_F(MenuInput, ArrowsAndLettersMoveTheFocusAndEnterPressesIt)

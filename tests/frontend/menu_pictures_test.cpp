@@ -3,11 +3,16 @@
 // (build/pictures/menu_*.png) to be looked at; the difficulty screen, its chooser, the exit question
 // and the story panel are drawn too, and the map half-way through a capture, the achievements with
 // some medals earned, the two halls of fame, the splash, and the ending's text and credits.
+#include "framework/application.h"
+#include "framework/input.h"
 #include "framework/language.h"
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
 #include "framework/window_container.h"
 #include "framework/window_message_box.h"
+#include "game/game.h"
+#include "platform/input.h"
+#include "support/instant_fades.h"
 #include "support/menu_world.h"
 #include "support/png_writer.h"
 
@@ -71,6 +76,39 @@ TEST_F(MenuPictures, MainMenu)
     EXPECT_GT(CountRed(frame, 200, 367, 180, 30), 50);
     EXPECT_GT(CountRed(frame, 105, 440, 170, 64), 50);
     EXPECT_GT(CountRed(frame, 285, 440, 170, 64), 50);
+}
+
+// Back from a bonus level by the pause screen's quit, the main menu lights its focus only: the bonus
+// button the player clicked (which keeps its look into play) shows as it did before it was hovered.
+TEST_F(MenuPictures, MainMenuBackFromABonusLevelLightsOnlyItsFocus)
+{
+    cInstantFades fades;
+    g_CurrentApp = g_Menu;
+    menu.ShowMainMenu();
+    const sGpuPixels before = world.Renderer().DrawFrame([&] { menu.Draw(); });
+    cWindowButton* bonus = menu.bonusButtons[0];
+    ASSERT_NE(bonus, nullptr);
+
+    world.MoveCursor(int(bonus->GetX()) + 20, int(bonus->GetY()) + 20);
+    world.InputFrame();
+    SimulateMouseButtonForTests(0, true);
+    world.InputFrame();
+    SimulateMouseButtonForTests(0, false);
+    ASSERT_EQ(g_CurrentApp, g_Game);
+    ASSERT_EQ(bonus->GetState(), kButtonHovered);
+    // The pointer goes its own way in play; the pause screen's quit leads back.
+    g_Input->SetCursorPosition(512, 600);
+    static_cast<cWindowButton*>(g_Game->screens[eGameScreen_Pause]->GetChild(2))->Click();
+    ASSERT_EQ(g_CurrentApp, g_Menu);
+
+    const sGpuPixels after = Frame("main_back_from_bonus");
+    EXPECT_EQ(bonus->GetState(), kButtonNormal);
+    int changed = 0;
+    for (uint32_t y = uint32_t(bonus->GetY()); y < uint32_t(bonus->GetY()) + 64; ++y)
+        for (uint32_t x = uint32_t(bonus->GetX()); x < uint32_t(bonus->GetX()) + 170; ++x)
+            changed += after.At(x, y) != before.At(x, y);
+    EXPECT_EQ(changed, 0);
+    g_CurrentApp = nullptr;
 }
 
 TEST_F(MenuPictures, Options)

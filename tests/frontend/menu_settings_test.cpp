@@ -1,22 +1,42 @@
 // The menu's own screens and their handlers: the options with the volumes and the full-screen
 // switch, the achievements view, the difficulty screen with its chooser and hint, and the exit
 // question's opening.
+#include "framework/attenuation.h"
+#include "framework/device_reset.h"
+#include "framework/input.h"
+#include "framework/language.h"
 #include "framework/music_player.h"
 #include "framework/renderer.h"
 #include "framework/save_folder.h"
+#include "framework/sound_manager.h"
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
 #include "framework/window_container.h"
 #include "framework/window_message_box.h"
 #include "frontend/menu_handlers.h"
+#include "platform/audio_buffer.h"
+#include "platform/audio_device.h"
+#include "platform/audio_mixer.h"
+#include "platform/input.h"
+#include "platform/key_codes.h"
 #include "support/file_bytes.h"
+#include "support/key_scancode.h"
 #include "support/menu_world.h"
 #include "support/temp_folder.h"
+#include "support/wav_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
+
+// The level the music player's buffer plays at, in hundredths of a decibel.
+class cMusicPlayerProbe
+{
+  public:
+    static int32_t Level(const cMusicPlayer& player) { return player.buffer->GetVolume(); }
+};
 
 namespace
 {
@@ -78,7 +98,9 @@ TEST_F(MenuSettings, VolumesStepByTenWithinTheirRangeAndTakeEffectAtOnce)
         tButtonCallback handler;
         uint8_t after;
     } effects[] = {
-        {100, OnEffectsVolumeUp, 100}, {0, OnEffectsVolumeDown, 0}, {50, OnEffectsVolumeDown, 40},
+        {100, OnEffectsVolumeUp, 100},
+        {0, OnEffectsVolumeDown, 0},
+        {50, OnEffectsVolumeDown, 40},
         {40, OnEffectsVolumeUp, 50},
     };
     for (const auto& c : effects)
@@ -286,7 +308,8 @@ TEST_F(MenuSettings, TheHintsOkGivesTheKeyboardBackToTheDifficultyScreen)
 
 TEST_F(MenuSettings, ExitAsksOverTheMainMenuWithNoFocused)
 {
-    for (cWindowButton* button : {Button(eMenuScreen_MainMenu, eMainMenuButton_Exit), (cWindowButton*)nullptr})
+    for (cWindowButton* button :
+         {Button(eMenuScreen_MainMenu, eMainMenuButton_Exit), (cWindowButton*)nullptr})
     {
         menu.ShowMainMenu();
         if (button)
@@ -303,6 +326,157 @@ TEST_F(MenuSettings, ExitAsksOverTheMainMenuWithNoFocused)
         EXPECT_EQ(menu.focus, question.buttons[cWindowMessageBox::kNo]);
         question.flags |= kWindowHidden;
         menu.Screen(eMenuScreen_MainMenu).flags &= ~kWindowDisabled;
+    }
+}
+
+// The menu made as the program makes it, over a save file of the test's, with the sounds and the
+// music on a capturing device: what each option does to the output it is for.
+class MenuStartUp : public ::testing::Test
+{
+  protected:
+    struct sOptions
+    {
+        uint8_t effects, music, fullScreen;
+    };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(world.IsReady());
+        std::strcpy(g_SaveFolder, saveFolder.Path().c_str());
+        g_SoundManager->LoadSound("tone", tone, 1.0f);
+    }
+    void TearDown() override
+    {
+        delete g_Menu;
+        g_Menu = nullptr;
+        g_Language = shipped;
+        g_SaveFolder[0] = '\0';
+        ReleaseDeviceObjects();
+        g_Renderer->SetFullscreen(false);
+        RestoreDeviceObjects();
+    }
+
+    // The menu made over a save file holding these options and one profile without the platform,
+    // with a language table whose "__LANG__" is `language` (none: no such entry).
+    void Start(const sOptions& options, const wchar_t* language)
+    {
+        delete g_Menu;
+        cProfileStore stored;
+        stored.profiles.assign(1, sProfile{});
+        std::strcpy(stored.profiles[0].name, "Ann");
+        stored.effectsVolume = options.effects;
+        stored.musicVolume = options.music;
+        stored.fullScreen = options.fullScreen;
+        WriteFileBytes((saveFolder.Path() / cProfileStore::kFileName).string(), stored.WriteStore());
+        languageTable = std::make_unique<cLanguage>();
+        if (language)
+            languageTable->Add("__LANG__", language);
+        g_Language = languageTable.get();
+        g_ProfileStore = cProfileStore();
+        // The program makes the menu before anything holds device objects, so its switch of mode
+        // finds none; here the game world's are let go around it.
+        ReleaseDeviceObjects();
+        g_Menu = new cMenu();
+        RestoreDeviceObjects();
+        g_Menu->splashState = eSplashState_Over;
+        // The headless window never gets the focus by itself; without it the devices read nothing.
+        SimulateFocusForTests(*world.Renderer()->GetWindow(), true);
+        g_Input->Update();
+    }
+
+    // The first frame of the tone, played now at the effects' level.
+    int16_t ToneHeard() const
+    {
+        g_SoundManager->StopInstance(-1);
+        g_SoundManager->PlaySound("tone", false);
+        return device->Capture(1).at(0);
+    }
+    static int16_t ToneAt(int percent)
+    {
+        const int32_t gain = GainFromVolume(AttenuationFromVolume(float(percent) / 100.0f));
+        return int16_t((int64_t(kToneLevel) * gain) >> 16);
+    }
+    // The music plays at 0.8 of its option's level.
+    static int32_t MusicAt(int percent) { return AttenuationFromVolume(float(percent) / 100.0f * 0.8f); }
+
+    void PressKey(uint8_t code) const
+    {
+        for (bool down : {true, false})
+        {
+            SimulateKeyForTests(ScancodeOf(code), down);
+            g_Input->Update();
+            g_Menu->HandleInput();
+        }
+    }
+
+    static constexpr int16_t kToneLevel = 20000;
+    cTempFolder saveFolder{"dorvek_menu_start_up"};
+    cTempFolder toneFolder{"dorvek_menu_tone"};
+    const std::string tone = [this]
+    {
+        const std::string path = (toneFolder.Path() / "tone.wav").string();
+        WriteFileBytes(
+            path, CanonicalWav(PcmFormat(1, 44100, 16), Samples16(std::vector<int16_t>(4410, kToneLevel))));
+        return path;
+    }();
+    std::shared_ptr<cAudioDevice> device = cAudioDevice::OpenCapturing();
+    cGameWorld world{DORVEK_RUN_DIR, device};
+    cLanguage* const shipped = g_Language;
+    std::unique_ptr<cLanguage> languageTable;
+};
+
+TEST_F(MenuStartUp, EachOptionGoesToItsOwnOutputAndTheLanguageChoosesTheNameOrder)
+{
+    const struct
+    {
+        sOptions options;
+        const wchar_t* language;
+        uint8_t nameBeforeTitle;
+    } cases[] = {
+        {{30, 70, 1}, L"hun", 1},
+        {{80, 20, 0}, L"rus", 0},
+        {{0, 100, 0}, nullptr, 0},
+        {{100, 0, 1}, L"eng", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "effects " << int(c.options.effects) << ", music " << int(c.options.music));
+        Start(c.options, c.language);
+        EXPECT_EQ(ToneHeard(), ToneAt(c.options.effects));
+        EXPECT_EQ(cMusicPlayerProbe::Level(*g_MusicPlayer), MusicAt(c.options.music));
+        EXPECT_FLOAT_EQ(g_MusicPlayer->GetVolume(), c.options.music / 100.0f);
+        EXPECT_EQ(g_Renderer->IsWindowed(), c.options.fullScreen == 0);
+        EXPECT_EQ(g_Menu->nameBeforeTitle, c.nameBeforeTitle);
+    }
+}
+
+// The arrows of the options screen pressed by the keys: each step is heard at once, by the next
+// sound or in the music playing, and the other output stays as it was.
+TEST_F(MenuStartUp, EachVolumeStepIsHeardAtOnce)
+{
+    Start({50, 50, 0}, nullptr);
+    g_Menu->ShowOptions();
+    const struct
+    {
+        int button; // on the options screen
+        int effects, music;
+    } steps[] = {
+        {3, 40, 50},              // effects -
+        {4, 50, 50},              // effects +
+        {4, 60, 50}, {1, 60, 40}, // music -
+        {2, 60, 50},              // music +
+        {2, 60, 60},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(testing::Message() << "button " << step.button);
+        g_Menu->SetFocus(g_Menu->ScreenButton(eMenuScreen_Options, size_t(step.button)));
+        PressKey(KEY_RETURN);
+        EXPECT_EQ(g_ProfileStore.effectsVolume, step.effects);
+        EXPECT_EQ(g_ProfileStore.musicVolume, step.music);
+        EXPECT_EQ(ToneHeard(), ToneAt(step.effects));
+        EXPECT_EQ(cMusicPlayerProbe::Level(*g_MusicPlayer), MusicAt(step.music));
     }
 }
 

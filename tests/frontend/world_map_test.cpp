@@ -1,10 +1,13 @@
 // The world map: which regions are open, their markers and overlays, the keyboard's way between
 // regions, the hit areas and the capture animation with the game's sparkles.
 #include "framework/input.h"
+#include "framework/sound_manager.h"
 #include "framework/sprite.h"
 #include "framework/texture_manager.h"
 #include "framework/window_container.h"
 #include "frontend/map_regions.h"
+#include "platform/key_codes.h"
+#include "support/menu_sounds.h"
 #include "support/menu_world.h"
 #include "support/temp_folder.h"
 
@@ -45,66 +48,119 @@ class WorldMap : public ::testing::Test
     cMenu& menu = world.Menu();
 };
 
-TEST_F(WorldMap, RegionsOpenAsTheirNeighboursAreCompleted)
+// Each region's rule: open always, when all of its regions are completed, or when any one is.
+enum class eRule
 {
-    const struct
-    {
-        std::initializer_list<int> completed;
-        std::vector<int> open;
-    } cases[] = {
-        {{}, {0}},
-        {{0}, {0, 1, 2}},
-        {{0, 1}, {0, 1, 2, 3}},
-        {{0, 2}, {0, 1, 2, 3}},
-        {{0, 1, 3}, {0, 1, 2, 3}},
-        {{0, 1, 2, 3}, {0, 1, 2, 3, 4}},
-        {{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5, 7}},
-        {{0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5, 6, 7}},
-        {{0, 1, 2, 3, 4, 7}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
-        {{0, 1, 2, 3, 4, 5, 7, 8}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
-        {{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {{9}, {0, 10}},
-        {{10}, {0, 11}},
-    };
-    for (const auto& c : cases)
-    {
-        world.Profile().completedMask[0] = 0;
-        Complete(c.completed);
-        EXPECT_EQ(OpenRegions(), c.open) << "case with " << c.completed.size() << " completed";
-    }
-    EXPECT_FALSE(menu.IsRegionAvailable(12));
+    Always,
+    All,
+    Any,
+};
+struct sAvailability
+{
+    eRule rule;
+    std::vector<int> regions;
+};
+const sAvailability kAvailability[kMapRegionCount] = {
+    {eRule::Always, {}},     {eRule::All, {0}},          {eRule::All, {0}},    {eRule::Any, {1, 2}},
+    {eRule::All, {1, 2, 3}}, {eRule::All, {4}},          {eRule::Any, {5, 7}}, {eRule::All, {4}},
+    {eRule::All, {4, 7}},    {eRule::All, {5, 6, 7, 8}}, {eRule::All, {9}},    {eRule::All, {10}},
+};
 
-    // Only the profile's own difficulty counts.
-    world.Profile().completedMask[0] = 0;
-    world.Profile().completedMask[1] = 1;
-    EXPECT_EQ(OpenRegions(), std::vector<int>{0});
-    world.Profile().difficulty = 1;
-    EXPECT_EQ(OpenRegions(), (std::vector<int>{0, 1, 2}));
+uint32_t MaskOf(const std::vector<int>& regions)
+{
+    uint32_t mask = 0;
+    for (int r : regions)
+        mask |= 1u << r;
+    return mask;
 }
 
-TEST_F(WorldMap, TheKeyboardFollowsTheRegionGraphAndPutsTheCursorOnTheRegionPoint)
+TEST_F(WorldMap, EachRegionOpensByItsRuleAndNotWithoutEachOfItsConditions)
 {
-    const struct
+    constexpr uint32_t kAll = 0xFFF;
+    constexpr uint8_t kPlayed = 2;
+    struct sCase
     {
-        uint8_t from, key, to;
-    } steps[] = {
-        {0, KEY_UP, 2},     {0, KEY_DOWN, 0}, {0, KEY_RIGHT, 1},   {1, KEY_LEFT, 0},   {1, KEY_RIGHT, 4},
-        {3, KEY_LEFT, 2},   {4, KEY_UP, 5},   {4, KEY_RIGHT, 7},   {6, KEY_DOWN, 7},   {6, KEY_RIGHT, 7},
-        {7, KEY_RIGHT, 9},  {8, KEY_UP, 7},   {9, KEY_DOWN, 10},   {9, KEY_RIGHT, 9},  {10, KEY_LEFT, 11},
-        {10, KEY_DOWN, 11}, {11, KEY_UP, 10}, {11, KEY_RIGHT, 10}, {11, KEY_LEFT, 11}, {5, 0, 5},
+        uint8_t region;
+        uint32_t completed;
+        bool open;
     };
-    cWindowButton* back = menu.ScreenButton(eMenuScreen_WorldMap, 0);
-    for (const auto& step : steps)
+    std::vector<sCase> cases;
+    for (uint8_t r = 0; r < kMapRegionCount; ++r)
     {
-        menu.selectedRegion = step.from;
-        back->SetState(kButtonHovered);
-        menu.NavigateMap(step.key);
-        EXPECT_EQ(menu.selectedRegion, step.to) << "from " << int(step.from) << " key " << int(step.key);
-        int x = 0, y = 0;
-        g_Input->GetCursorPosition(&x, &y);
-        EXPECT_EQ((sVector2{float(x), float(y)}), RegionPoint(step.to));
-        EXPECT_EQ(back->GetState(), kButtonNormal);
+        const sAvailability& rule = kAvailability[r];
+        const uint32_t own = MaskOf(rule.regions);
+        switch (rule.rule)
+        {
+        case eRule::Always:
+            cases.push_back({r, 0, true});
+            break;
+        case eRule::All:
+            // Exactly its regions; then every other region completed but one of them.
+            cases.push_back({r, own, true});
+            for (int needed : rule.regions)
+                cases.push_back({r, kAll & ~(1u << needed), false});
+            break;
+        case eRule::Any:
+            // Each of its regions alone; then every other region completed but none of them.
+            for (int either : rule.regions)
+                cases.push_back({r, 1u << either, true});
+            cases.push_back({r, kAll & ~own, false});
+            break;
+        }
     }
+    // Only the profile's own difficulty counts: the others hold the opposite.
+    world.Profile().difficulty = kPlayed;
+    for (const sCase& c : cases)
+    {
+        for (uint8_t d = 0; d < 4; ++d)
+            world.Profile().completedMask[d] = d == kPlayed ? c.completed : ~c.completed;
+        EXPECT_EQ(menu.IsRegionAvailable(c.region), c.open)
+            << "region " << int(c.region) << ", completed " << std::hex << c.completed;
+    }
+    EXPECT_FALSE(menu.IsRegionAvailable(12));
+    EXPECT_FALSE(menu.IsRegionAvailable(kNoRegion));
+}
+
+// Where each arrow leads from each region (up, down, left, right); -1 leaves the selection.
+constexpr int kMapGraph[kMapRegionCount][4] = {
+    {2, -1, -1, 1}, {3, 0, 0, 4}, {-1, 0, -1, 3}, {-1, 1, 2, 4},  {5, 1, 3, 7},    {-1, 4, -1, 6},
+    {-1, 7, 5, 7},  {6, 8, 4, 9}, {7, -1, 4, 9},  {7, 10, 8, -1}, {9, 11, 11, -1}, {10, -1, -1, 10},
+};
+
+TEST_F(WorldMap, EveryArrowAndItsLetterFollowTheRegionGraphAndPutTheCursorOnTheRegionPoint)
+{
+    // The graph does not look at availability: nothing is open but region 0.
+    menu.ShowMap(kNoRegion);
+    ASSERT_TRUE(menu.IsVisibleAndEnabled(eMenuScreen_WorldMap));
+    const uint8_t keys[4][2] = {{KEY_UP, KEY_W}, {KEY_DOWN, KEY_S}, {KEY_LEFT, KEY_A}, {KEY_RIGHT, KEY_D}};
+    cWindowButton* back = menu.ScreenButton(eMenuScreen_WorldMap, 0);
+    cMenuSounds sounds;
+    for (uint8_t from = 0; from < kMapRegionCount; ++from)
+    {
+        for (int d = 0; d < 4; ++d)
+        {
+            const int to = kMapGraph[from][d] < 0 ? from : kMapGraph[from][d];
+            for (uint8_t key : keys[d])
+            {
+                SCOPED_TRACE(testing::Message() << "from " << int(from) << ", key " << int(key));
+                menu.selectedRegion = from;
+                back->SetState(kButtonHovered);
+                g_SoundManager->StopInstance(-1);
+                world.PressKey(key);
+                EXPECT_EQ(menu.selectedRegion, to);
+                // A move is heard; staying put is not.
+                EXPECT_EQ(sounds.Heard().moves, to == from ? 0 : 1);
+                int x = 0, y = 0;
+                g_Input->GetCursorPosition(&x, &y);
+                EXPECT_EQ((sVector2{float(x), float(y)}), RegionPoint(to));
+                EXPECT_EQ(back->GetState(), kButtonNormal);
+            }
+        }
+    }
+    // A code that is no arrow moves nothing.
+    menu.selectedRegion = 5;
+    menu.NavigateMap(0);
+    EXPECT_EQ(menu.selectedRegion, 5);
 }
 
 TEST_F(WorldMap, EachRegionPointLiesInItsOwnOutlineOnly)

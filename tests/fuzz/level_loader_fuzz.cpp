@@ -2,8 +2,8 @@
 // reads level files. As a single level file; and as the pack, once as it
 // stands (almost always the wrong length) and once cut or padded to the
 // pack's length, with the stage picked by the input's last byte (including
-// levels and stages outside the table). Seeded with the files the build
-// writes.
+// levels and stages outside the table). What loads must have a time limit the
+// stage clock can run. Seeded with the files the build writes.
 
 #include "game/level_loader.h"
 
@@ -43,6 +43,13 @@ void Write(const char* path, const uint8_t* data, size_t size)
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
 }
 
+// What loads has a clock the stage can run and show.
+void Check(const std::unique_ptr<sLevelRaw>& raw)
+{
+    if (raw && !IsLevelTimeLimit(raw->timeLimit))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -52,17 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cLevelLoader loader;
 
     Write("data/fuzz.lvl", data, size);
-    loader.LoadRaw("data/fuzz.lvl");
+    Check(loader.LoadRaw("data/fuzz.lvl"));
 
     uint8_t pick = size ? data[size - 1] : 0;
     char path[32];
     std::snprintf(path, sizeof path, "data/level%.2d_%d.lvl", pick % (kLevelCount + 1), pick / 16 % 5);
     Write("data/levels.dat", data, size);
-    loader.LoadRaw(path);
+    Check(loader.LoadRaw(path));
 
     std::vector<uint8_t> pack(data, data + size);
     pack.resize(kLevelPackSize, 0);
     Write("data/levels.dat", pack.data(), pack.size());
-    loader.LoadRaw(path);
+    Check(loader.LoadRaw(path));
     return 0;
 }

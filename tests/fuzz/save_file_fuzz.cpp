@@ -1,5 +1,6 @@
 // Fuzz target for the save-file reader: whatever the bytes, the store it reads holds only records
-// the game can use (names that end, values in range), and what it writes reads back the same.
+// the game can use (names that end, values in range), and what it writes is whole and reads back the
+// same.
 
 #include "game/profile_store.h"
 
@@ -43,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckUsable(store);
     const std::vector<uint8_t> written = store.WriteStore();
     Check(written.size() == 13 + cProfileStore::kRecordSize * store.profiles.size());
+    Check(!cProfileStore::IsCutShort(written));
     cProfileStore again;
     Check(again.ReadStore(written));
     Check(again.WriteStore() == written);

@@ -2,6 +2,7 @@
 // triggers and their catapults, the troopers, the pixels, the flash and the win test.
 
 #include "framework/geometry.h"
+#include "framework/random.h"
 #include "framework/renderer.h"
 #include "framework/sprite.h"
 #include "framework/window_container.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -179,6 +181,37 @@ TEST_F(CaptureTest, TheAreaScoresByTheFreePixelsAndTheLargestCaptureIsKept)
     EXPECT_EQ(game().resultCounts[eResultRow_LevelScore], 2u);
     EXPECT_EQ(game().resultPoints[eResultRow_LevelScore], 3051u + 48u);
     EXPECT_EQ(game().resultCounts[eResultRow_LargestCapture], 275u);
+}
+
+// A picture of next to nothing but targets makes a capture worth more than a signed count holds,
+// the more so once multiplied: it adds the most one award can, shown as it is added.
+TEST_F(CaptureTest, ACaptureOfAPictureWithNextToNoFreePixelsAddsTheMostOneAwardCan)
+{
+    const struct
+    {
+        uint8_t difficulty;
+        uint32_t freePixels;
+        float left; // the capture: the field left of this x
+    } cases[] = {{0, 1, 510}, {1, 1, 300}, {3, 2, 300}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "difficulty " << int(c.difficulty) << ", " << c.freePixels << " free pixels");
+        Reset();
+        g_CurrentProfile->difficulty = c.difficulty;
+        game().freePixels = c.freePixels;
+        game().targetPixels = kFieldPixelCount - c.freePixels;
+        game().capturedFreePixels = game().capturedTargetPixels = 0;
+        game().resultPoints[eResultRow_LevelScore] = 0;
+        game().popupCount = 0;
+        game().player->score = 0;
+        CaptureLeftOf(c.left);
+        EXPECT_EQ(game().resultPoints[eResultRow_LevelScore], 2147483520u);
+        EXPECT_EQ(game().player->score, 2147483520u);
+        ASSERT_GE(game().popupCount, 1);
+        EXPECT_STREQ(game().popups[0].text, "+2147483520");
+    }
+    g_CurrentProfile->difficulty = 0;
 }
 
 TEST_F(CaptureTest, TheCapturedPartIsMarkedFlashedAndSparkles)
@@ -473,6 +506,153 @@ TEST_F(CaptureTest, TheTutorialsStepsMoveOnWithTheirCaptures)
             << "a tutorial capture never ends the stage";
     }
     game().powerUps.clear();
+}
+
+// A capture that does not qualify leaves the step where it is: one taking no dragon, no token, too
+// few targets, too little of the picture, or made at another step than the one that waits for it.
+TEST_F(CaptureTest, TheTutorialsStepsWaitForTheCaptureTheyAskFor)
+{
+    struct sCase
+    {
+        const char* what;
+        uint8_t page;
+        std::function<void()> inside; // what lies in the captured part
+        uint8_t after;
+    };
+    const auto none = [] {};
+    const auto token = [&](int32_t kind)
+    {
+        sPowerUp& record = game().powerUps.emplace_back();
+        record.kind = kind;
+        record.timeLeft = 5;
+        record.sprite = std::make_unique<cSprite>();
+        record.sprite->position = {100, 300};
+    };
+    // The captured targets before the capture (the picture has none to add).
+    const auto targets = [&](uint32_t captured) { game().capturedTargetPixels = captured; };
+    const sCase cases[] = {
+        {"a bone dragon", 18,
+         [&] {
+             Entity<cEnemyBoneDragon>(eObjectKind_BoneDragon, {150, 300});
+         },
+         19},
+        {"a black dragon", 18,
+         [&] {
+             Entity<cEnemyBlackDragon>(eObjectKind_BlackDragon, {150, 300});
+         },
+         19},
+        {"a tower", 18,
+         [&] {
+             Entity<cEnemyTower>(eObjectKind_Tower, {150, 300});
+         },
+         18},
+        {"a trooper cut off", 18,
+         [&] {
+             Entity<cEnemyTrooper>(eObjectKind_Trooper, {41, 300});
+         },
+         18},
+        {"the boss", 18,
+         [&]
+         {
+             // The level owns the egg, as the stage start arranges.
+             auto* boss = Entity<cEnemyKevrod>(eObjectKind_Boss, {150, 300});
+             game().levelDesc->objects.emplace_back(boss->GetEggSprite());
+         },
+         18},
+        {"a token", 18, [&] { token(ePowerUpKind_Token); }, 18},
+        {"a dragon outside", 18,
+         [&] {
+             Entity<cEnemyDragon>(eObjectKind_GreenDragon, {700, 300});
+         },
+         18},
+        {"a dragon before its lesson", 17,
+         [&] {
+             Entity<cEnemyDragon>(eObjectKind_GreenDragon, {150, 300});
+         },
+         17},
+        {"no token", 23, none, 23},
+        {"a running power-up's icon", 23, [&] { token(ePowerUpKind_ExtraLife); }, 23},
+        {"a dragon", 23,
+         [&] {
+             Entity<cEnemyDragon>(eObjectKind_GreenDragon, {150, 300});
+         },
+         23},
+        {"a token before its lesson", 22, [&] { token(ePowerUpKind_Token); }, 22},
+        {"targets reaching 3780", 15, [&] { targets(3780); }, 16},
+        {"targets one short of 3780", 15, [&] { targets(3779); }, 15},
+        {"3780 targets before their lesson", 14, [&] { targets(3780); }, 14},
+        {"a capture that does not win", 26, none, 26},
+        {"every target before the last lesson", 25, [&] { targets(1); }, 25},
+        {"every target", 26, [&] { targets(1); }, 27},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Reset();
+        game().levelNumber = kTutorialLevel;
+        game().powerUps.clear();
+        game().entities.clear();
+        game().capturedFreePixels = game().capturedTargetPixels = 0;
+        c.inside();
+        // At the step, its panel already closed.
+        game().scriptPage = c.page;
+        CaptureLeftOf(300);
+        EXPECT_EQ(game().scriptPage, c.after);
+    }
+    game().powerUps.clear();
+}
+
+// Every row a capture writes takes the points of Normal (1.5), rounded half away from zero.
+TEST_F(CaptureTest, OnNormalEachRowOfACaptureTakesTheMultipliedPoints)
+{
+    g_CurrentProfile->difficulty = 1;
+    game().freePixels = 500000;
+    game().targetPixels = 53071;
+    Entity<cEnemyDragon>(eObjectKind_GreenDragon, {150, 300});
+    Entity<cEnemyTower>(eObjectKind_Tower, {200, 200});
+    Entity<cEnemyTower>(eObjectKind_Tower, {700, 500});
+    auto* boss = Entity<cEnemyKevrod>(eObjectKind_Boss, {200, 450});
+    game().levelDesc->objects.emplace_back(boss->GetEggSprite());
+    Entity<cEnemyTrooper>(eObjectKind_Trooper, {41, 300});
+    CatapultWithTrigger({700, 100}, {100, 100});
+    game().SpawnPowerUp({100, 550});
+    // The power-up gives a faster marker, which takes nothing out of the capture.
+    for (uint32_t seed = 1;; ++seed)
+    {
+        SeedRand(seed);
+        if (Rand() % 8 + 1 == ePowerUpKind_Speed)
+        {
+            SeedRand(seed);
+            break;
+        }
+    }
+    CaptureLeftOf(300);
+
+    struct sRow
+    {
+        int row;
+        uint32_t count, points;
+    };
+    const sRow rows[] = {
+        // 152551 of 500000 free pixels: 3051 points, 4576.5 on Normal.
+        {eResultRow_LevelScore, 1, 4577},
+        {eResultRow_LargestCapture, 275, 4577},
+        {eResultRow_Dragons, 2, 2 * 3000}, // the green dragon and the trooper cut off
+        {eResultRow_Towers, 1, 4500},
+        {eResultRow_Triggers, 1, 750},
+        {eResultRow_PowerUps, 1, 1500},
+        // Five events in one capture step the combo up to 5x: 15000 before the multiplier.
+        {eResultRow_Combo, 3, 22500},
+    };
+    for (const sRow& row : rows)
+    {
+        EXPECT_EQ(game().resultCounts[row.row], row.count) << "row " << row.row;
+        EXPECT_EQ(game().resultPoints[row.row], row.points) << "row " << row.row;
+    }
+    ASSERT_GE(game().popupCount, 1);
+    EXPECT_STREQ(game().popups[0].text, "+4577");
+    // The rows, the boss's 4000 and every step of the combo (5000, 7500, 10000, 15000), each × 1.5.
+    EXPECT_EQ(game().player->score, 4577u + 6000 + 4500 + 750 + 1500 + 6000 + 7500 + 11250 + 15000 + 22500);
 }
 
 TEST_F(CaptureTest, NearestBorderHitTakesTheNearestCrossingAndTheLowerEdgeOnATie)

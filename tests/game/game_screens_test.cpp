@@ -2,6 +2,7 @@
 // screens, and where their buttons lead.
 
 #include "framework/application.h"
+#include "framework/input.h"
 #include "framework/renderer.h"
 #include "framework/save_folder.h"
 #include "framework/sprite.h"
@@ -13,6 +14,7 @@
 #include "support/file_bytes.h"
 #include "support/game_world.h"
 #include "support/instant_fades.h"
+#include "support/picture_match.h"
 #include "support/png_writer.h"
 #include "support/temp_folder.h"
 
@@ -162,6 +164,164 @@ TEST_F(GameScreensTest, PicturesAndPortraitsAreCentredAndTheAnimatedPortraitsPla
     }
 }
 
+TEST_F(GameScreensTest, EveryScreenShowsItsPicturesFromTheirPlacesInTheirTextures)
+{
+    const struct
+    {
+        int x, y, width, height;
+        const char* picture; // null: an empty container
+    } screens[kGameScreenCount] = {
+        {322, 160, 410, 256, "game_paused.tga"},
+        {180, 71, 710, 512, "you_win.tga"},
+        {220, 71, 640, 410, "you_lose.tga"},
+        {220, 71, 640, 410, "you_lose.tga"},
+        {0, 0, 0, 0, nullptr},
+        {0, 80, 800, 512, "control.tga"},
+        {0, 80, 820, 512, "story.tga"},
+    };
+    for (int s = 0; s < kGameScreenCount; ++s)
+    {
+        SCOPED_TRACE(testing::Message() << "screen " << s);
+        cWindowContainer& screen = Screen(s);
+        EXPECT_EQ(screen.GetX(), float(screens[s].x));
+        EXPECT_EQ(screen.GetY(), float(screens[s].y));
+        // The picture alone: the buttons and sprites over it hidden for the frame.
+        screen.flags &= ~kWindowHidden;
+        for (size_t i = 0; i < screen.GetChildCount(); ++i)
+            Button(s, i)->flags |= kWindowHidden;
+        std::vector<uint8_t> spriteFlags;
+        for (size_t i = 0; i < screen.GetSpriteCount(); ++i)
+        {
+            spriteFlags.push_back(screen.GetSprite(i)->flags);
+            screen.GetSprite(i)->flags |= SPRITE_HIDDEN;
+        }
+        const sGpuPixels frame = world.Renderer().DrawFrame([&] { screen.Draw(); });
+        for (size_t i = 0; i < screen.GetChildCount(); ++i)
+            Button(s, i)->flags &= ~kWindowHidden;
+        for (size_t i = 0; i < screen.GetSpriteCount(); ++i)
+            screen.GetSprite(i)->flags = spriteFlags[i];
+        if (!screens[s].picture)
+        {
+            EXPECT_EQ(LitBounds(frame).right, -1);
+            continue;
+        }
+        EXPECT_EQ(screen.GetWidth(), screens[s].width);
+        EXPECT_EQ(screen.GetHeight(), screens[s].height);
+        const sPictureMatch match = MatchPicture(frame, screens[s].x, screens[s].y, screens[s].picture, 0, 0,
+                                                 screens[s].width, screens[s].height);
+        EXPECT_GT(match.compared, screens[s].width * screens[s].height / 4);
+        EXPECT_EQ(match.wrong, 0);
+    }
+
+    // Each button's normal and hovered looks, each the button's own rectangle of its texture.
+    struct sOrigin
+    {
+        int u, v; // u < 0: no picture
+    };
+    const struct
+    {
+        int screen;
+        size_t index;
+        const char* picture;
+        sOrigin normal, hover;
+    } buttons[] = {
+        {0, 0, "buttons.tga", {557, 911}, {557, 951}},   {0, 1, "buttons.tga", {359, 712}, {359, 776}},
+        {0, 2, "buttons.tga", {359, 911}, {359, 951}},   {1, 0, "buttons.tga", {359, 558}, {359, 597}},
+        {2, 0, "buttons.tga", {359, 700}, {359, 764}},   {2, 1, "buttons.tga", {359, 909}, {359, 949}},
+        {3, 0, "buttons.tga", {359, 700}, {359, 764}},   {3, 1, "buttons.tga", {359, 909}, {359, 949}},
+        {4, 0, "tutorials.tga", {933, 7}, {933, 50}},    {4, 1, "tutorials.tga", {913, 97}, {913, 140}},
+        {4, 2, "tutorials.tga", {913, 182}, {913, 225}}, {5, 0, "control.tga", {-1, 0}, {878, 0}},
+        {5, 1, "control.tga", {-1, 0}, {878, 128}},      {6, 0, "buttons.tga", {359, 224}, {423, 224}},
+    };
+    for (const auto& b : buttons)
+    {
+        cWindowButton* button = Button(b.screen, b.index);
+        for (const int state : {kButtonNormal, kButtonHovered})
+        {
+            SCOPED_TRACE(testing::Message()
+                         << "screen " << b.screen << ", button " << b.index << ", state " << state);
+            const sOrigin origin = state == kButtonNormal ? b.normal : b.hover;
+            button->SetState(state);
+            const sGpuPixels frame = world.Renderer().DrawFrame([&] { button->Draw(); });
+            button->SetState(kButtonNormal);
+            if (origin.u < 0)
+            {
+                EXPECT_EQ(LitBounds(frame).right, -1);
+                continue;
+            }
+            const sPictureMatch match =
+                MatchPicture(frame, int(button->GetX()), int(button->GetY()), b.picture, origin.u, origin.v,
+                             button->GetWidth(), button->GetHeight(), true);
+            EXPECT_EQ(match.wrong, 0);
+        }
+    }
+
+    // The sprites in the order they were added to their screens.
+    const struct
+    {
+        int screen;
+        size_t index;
+        float x, y; // centre
+        int width, height;
+        const char* picture;
+        float u, v;
+    } sprites[] = {
+        {0, 0, 516, 238, 340, 46, "buttons.tga", 0, 727},
+        {1, 0, 345, 165, 512, 156, "texts2.tga", 50, 834},
+        {1, 1, 518, 255, 466, 64, "buttons.tga", 557, 0},
+        {2, 0, 470, 253, 466, 58, "buttons.tga", 557, 122},
+        {3, 0, 470, 253, 466, 58, "buttons.tga", 557, 64},
+        {6, 0, 512, 320, 512, 306, "monster_info_01.tga", 0, 0},
+        {6, 1, 680, 225, 128, 128, "monster_info.tga", 0, 0},
+    };
+    for (const auto& sp : sprites)
+    {
+        SCOPED_TRACE(testing::Message() << "screen " << sp.screen << ", sprite " << sp.index);
+        const cSprite* sprite = Screen(sp.screen).GetSprite(sp.index);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->texture, g_TextureManager->GetTexture(sp.picture));
+        EXPECT_EQ(sprite->position.x, sp.x);
+        EXPECT_EQ(sprite->position.y, sp.y);
+        EXPECT_EQ(sprite->frameWidth, sp.width);
+        EXPECT_EQ(sprite->frameHeight, sp.height);
+        EXPECT_EQ(sprite->sourceX, sp.u);
+        EXPECT_EQ(sprite->sourceY, sp.v);
+    }
+    EXPECT_EQ(Screen(1).GetSprite(0), Game().perfectPicture);
+    EXPECT_EQ(Screen(6).GetSprite(0), Game().monsterInfoPicture);
+    EXPECT_EQ(Screen(6).GetSprite(1), Game().monsterInfoFrame);
+    EXPECT_EQ(Screen(4).GetSprite(0), Game().tutorialPicture);
+    EXPECT_EQ(Game().tutorialPicture->texture, g_TextureManager->GetTexture("tutorials.tga"));
+
+    // The portraits follow, one a page: a single picture, or a sheet of one row.
+    const struct
+    {
+        const char* picture;
+        int size;
+        uint8_t columns;
+        float framesPerSecond;
+    } portraits[7] = {
+        {"tower.tga", 32, 0, 0},      {"dragon_green.tga", 64, 10, 12}, {"dragon_bone.tga", 64, 10, 13},
+        {"ellenseg2.tga", 16, 5, 12}, {"tower2.tga", 32, 0, 0},         {"dragon_black.tga", 64, 10, 12},
+        {"kevrod.tga", 128, 10, 10},
+    };
+    for (size_t page = 0; page < 7; ++page)
+    {
+        SCOPED_TRACE(testing::Message() << "portrait " << page);
+        const cSprite* portrait = Game().monsterPortraits[page];
+        EXPECT_EQ(Screen(6).GetSprite(2 + page), portrait);
+        EXPECT_EQ(portrait->texture, g_TextureManager->GetTexture(portraits[page].picture));
+        EXPECT_EQ(portrait->frameWidth, portraits[page].size);
+        EXPECT_EQ(portrait->frameHeight, portraits[page].size);
+        EXPECT_EQ(portrait->columns, portraits[page].columns);
+        EXPECT_EQ(portrait->rows, portraits[page].columns ? 1 : 0);
+        if (portraits[page].columns)
+        {
+            EXPECT_EQ(portrait->framesPerSecond, portraits[page].framesPerSecond);
+        }
+    }
+}
+
 TEST_F(GameScreensTest, KeyboardLinksMoveBetweenTheButtonsOfAScreen)
 {
     struct sLink
@@ -297,6 +457,30 @@ TEST_F(GameScreensTest, PauseOpensOnResumeAndResumeClosesIt)
     EXPECT_EQ(Game().focusedButton, nullptr);
     EXPECT_EQ(Button(0, 0)->GetState(), kButtonNormal);
     EXPECT_EQ(g_CurrentApp, &Game());
+}
+
+// The pause screen closed by Escape under a hover opens again on Resume alone, unless the pointer
+// is still on the button it lit.
+TEST_F(GameScreensTest, AScreenOpenedAgainLightsItsFocusAndWhatThePointerIsOn)
+{
+    cWindowButton* quit = Button(0, 2);
+    for (const bool pointerStays : {false, true})
+    {
+        SCOPED_TRACE(pointerStays ? "pointer on Quit" : "pointer away");
+        Game().OpenPauseMenu();
+        const int x = int(quit->GetX()) + 10, y = int(quit->GetY()) + 10;
+        g_Input->SetCursorPosition(x, y);
+        ASSERT_EQ(Screen(0).HitTest(x, y, 0), quit);
+        Game().ClosePauseMenu();
+        if (!pointerStays)
+            g_Input->SetCursorPosition(512, 600);
+
+        Game().OpenPauseMenu();
+        EXPECT_EQ(Button(0, 0)->GetState(), kButtonHovered);
+        EXPECT_EQ(Button(0, 1)->GetState(), kButtonNormal);
+        EXPECT_EQ(quit->GetState(), pointerStays ? kButtonHovered : kButtonNormal);
+        Game().ClosePauseMenu();
+    }
 }
 
 // --- Monster information --------------------------------------------------

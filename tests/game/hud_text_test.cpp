@@ -1,8 +1,11 @@
 // The HUD's texts and the win screen's rows as the player reads them.
 #include "game/game.h"
 #include "game/hud_text.h"
+#include "game/level_format.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 TEST(HudTextTest, PercentOfTheTargetPixelsTruncatedToTenthsAndNeverAbove100)
 {
@@ -29,6 +32,8 @@ TEST(HudTextTest, ClockShowsWholeMinutesAndSeconds)
     EXPECT_EQ(HudClockText(0.9f), "00:00");
     EXPECT_EQ(HudClockText(0), "00:00");
     EXPECT_EQ(HudClockText(600), "10:00");
+    // The longest clock a level may have keeps to two digits of minutes.
+    EXPECT_EQ(HudClockText(std::nextafter(kLevelMaxTimeLimit, 0.0f)), "99:59");
 }
 
 TEST(HudTextTest, StageOfTheRegionOrADashOutsideTheMap)

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -220,6 +221,41 @@ TEST_F(LevelLoaderTest, MalformedFilesLoadNothing)
     };
     for (const sCase& c : cases)
         EXPECT_EQ(LoadFile(c.file), nullptr) << c.what;
+}
+
+// The stage clock must run down and show as minutes and seconds: a time limit that is no number,
+// endless, not above 0 or too large for the clock's two digits of minutes is a damaged record.
+TEST_F(LevelLoaderTest, ATimeLimitTheClockCannotShowIsADamagedRecord)
+{
+    const struct
+    {
+        float seconds;
+        bool loads;
+    } cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), false},
+        {std::numeric_limits<float>::infinity(), false},
+        {-std::numeric_limits<float>::infinity(), false},
+        {-1, false},
+        {0, false},
+        {-0.0f, false},
+        {6000, false},
+        {2147483648.0f, false},
+        {std::numeric_limits<float>::max(), false},
+        {std::numeric_limits<float>::denorm_min(), true},
+        {212.5f, true},
+        {5999.99f, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.seconds << " s");
+        const auto raw =
+            LoadFile(LevelFile(cBytes().Name("a.tga").F32(c.seconds).U8(0).U8(0).U8(0).U32(0).bytes));
+        EXPECT_EQ(raw != nullptr, c.loads);
+        if (raw)
+        {
+            EXPECT_EQ(raw->timeLimit, c.seconds);
+        }
+    }
 }
 
 TEST_F(LevelLoaderTest, NamesEndAtTheirFirstZeroByte)

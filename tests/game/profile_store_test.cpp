@@ -1,5 +1,5 @@
 // The profile store and its save file: the exact layout, the choice of the current profile, what a
-// damaged file gives, and saves that never lose the file already on disk.
+// damaged file gives (and keeps aside), and saves that never lose the file already on disk.
 
 #include "game/profile_store.h"
 
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -85,6 +86,7 @@ class ProfileStoreTest : public ::testing::Test
     }
 
     std::string SavePath() const { return (saveFolder.Path() / "gamedata.dat").string(); }
+    std::string KeptAsidePath() const { return (saveFolder.Path() / "gamedata.dat.bak").string(); }
     std::string WorkPath() const { return (work.Path() / "gamedata.dat").string(); }
     bool SaveFileExists() const { return std::filesystem::exists(SavePath()); }
     int CurrentIndex() const { return int(g_CurrentProfile - g_ProfileStore.profiles.data()); }
@@ -165,7 +167,7 @@ TEST_F(ProfileStoreTest, AFileOfAnotherVersionOrRecordSizeIsKeptAsideAndReplaced
         EXPECT_EQ(g_ProfileStore.musicVolume, 60);
         EXPECT_EQ(g_ProfileStore.fullScreen, 1);
         EXPECT_EQ(ReadFileBytes(SavePath()).size(), 13 + kRecord);
-        EXPECT_EQ(ReadFileBytes((saveFolder.Path() / "gamedata.dat.bak").string()), old);
+        EXPECT_EQ(ReadFileBytes(KeptAsidePath()), old);
     }
 }
 
@@ -246,6 +248,7 @@ TEST_F(ProfileStoreTest, ARecordRoundTripsByteForByteWithItsFieldsAtTheirOffsets
     EXPECT_EQ(p.achievements[11], 77);
     EXPECT_TRUE(g_ProfileStore.Save());
     EXPECT_EQ(ReadFileBytes(SavePath()), file);
+    EXPECT_FALSE(std::filesystem::exists(KeptAsidePath())) << "a whole file is replaced, not kept";
 }
 
 // --- Damaged files --------------------------------------------------------
@@ -271,7 +274,9 @@ TEST_F(ProfileStoreTest, AFileCutShortKeepsItsWholeRecordsAndTheOptionDefaults)
     {
         SCOPED_TRACE(c.what);
         g_ProfileStore = cProfileStore();
-        WriteFileBytes(SavePath(), std::vector<uint8_t>(full.begin(), full.begin() + c.keep));
+        std::filesystem::remove(KeptAsidePath());
+        const std::vector<uint8_t> cut(full.begin(), full.begin() + c.keep);
+        WriteFileBytes(SavePath(), cut);
         g_ProfileStore.Load();
 
         // Without a whole record the accountless profile is made anew, last.
@@ -283,7 +288,57 @@ TEST_F(ProfileStoreTest, AFileCutShortKeepsItsWholeRecordsAndTheOptionDefaults)
         {
             EXPECT_STREQ(g_ProfileStore.profiles[c.profiles - 1].name, c.profiles == 3 ? "Three" : "Two");
         }
+        // What the store could not take stays in the file kept aside when a save replaces it.
+        EXPECT_TRUE(g_ProfileStore.Save());
+        EXPECT_EQ(ReadFileBytes(KeptAsidePath()), cut);
     }
+}
+
+TEST_F(ProfileStoreTest, AFileLongerThanTheLongestStoreIsOfAnotherVersion)
+{
+    std::vector<std::vector<uint8_t>> records;
+    for (int i = 0; i < 255; ++i)
+        records.push_back(RecordBytes(0, "Filler"));
+    const std::vector<uint8_t> longest = FileBytes(records, {254, 50, 50, 0});
+    ASSERT_EQ(longest.size(), 13 + 255 * kRecord);
+    std::vector<uint8_t> longer = longest;
+    longer.push_back(0);
+    struct sCase
+    {
+        const char* what;
+        const std::vector<uint8_t>& file;
+        size_t profiles;
+        bool keptAside;
+    };
+    for (const sCase& c : {sCase{"the longest", longest, 255, false}, sCase{"one byte longer", longer, 1, true}})
+    {
+        SCOPED_TRACE(c.what);
+        g_ProfileStore = cProfileStore();
+        WriteFileBytes(SavePath(), c.file);
+        g_ProfileStore.Load();
+        EXPECT_EQ(g_ProfileStore.profiles.size(), c.profiles);
+        EXPECT_TRUE(g_ProfileStore.Save());
+        ASSERT_EQ(std::filesystem::exists(KeptAsidePath()), c.keptAside);
+        if (c.keptAside)
+        {
+            EXPECT_EQ(ReadFileBytes(KeptAsidePath()), c.file) << "kept whole, though not read whole";
+        }
+    }
+}
+
+TEST_F(ProfileStoreTest, TemporaryFilesOfSavesThatNeverFinishedAreNotReadAndGoOnceOld)
+{
+    WriteFileBytes(SavePath(), FileBytes({RecordBytes(0, "Saved")}));
+    const std::filesystem::path folder = saveFolder.Path();
+    const std::vector<uint8_t> unfinished = FileBytes({RecordBytes(0, "Unfinished")});
+    WriteFileBytes((folder / "gamedata.dat.7-0.tmp").string(), unfinished);
+    WriteFileBytes((folder / "gamedata.dat.7-1.tmp").string(), unfinished);
+    std::filesystem::last_write_time(folder / "gamedata.dat.7-0.tmp", std::filesystem::file_time_type::clock::now() -
+                                                                          std::chrono::hours(3));
+    g_ProfileStore.Load();
+
+    EXPECT_STREQ(g_CurrentProfile->name, "Saved");
+    EXPECT_EQ(FileNamesIn(folder), (std::vector<std::string>{"gamedata.dat", "gamedata.dat.7-1.tmp"}));
 }
 
 TEST_F(ProfileStoreTest, ValuesOutOfRangeAreBroughtIntoRange)
@@ -371,7 +426,7 @@ TEST_F(ProfileStoreTest, ASaveThatFailsPartWayLeavesTheOldFileWhole)
         EXPECT_FALSE(g_ProfileStore.Save());
     }
     EXPECT_EQ(ReadFileBytes(SavePath()), old);
-    EXPECT_FALSE(std::filesystem::exists(SavePath() + ".tmp"));
+    EXPECT_EQ(FileNamesIn(saveFolder.Path()), std::vector<std::string>{"gamedata.dat"}) << "no temporary file is left";
 
     // Once there is room again the next save goes through.
     EXPECT_TRUE(g_ProfileStore.Save());

@@ -1,12 +1,15 @@
 // The save file under faults: a process killed at any moment of a save leaves the old file or the
 // new one, whole; a save folder that cannot be written (read-only, full, gone) keeps the old file
-// whole while the game plays on, and the player is told once.
+// whole while the game plays on, and the player is told once; a folder that cannot be synced after
+// the new file is in place, and an old file that cannot be kept aside, are told as what they are.
 
 #include "framework/safe_file.h"
 #include "framework/save_folder.h"
 #include "platform/system.h"
 #include "game/profile_store.h"
 #include "support/environment_variable.h"
+#include "support/file_bytes.h"
+#include "support/file_calls.h"
 #include "support/file_size_limit.h"
 #include "support/game_world.h"
 #include "support/temp_folder.h"
@@ -19,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -94,7 +98,10 @@ class SaveFaultsTest : public ::testing::Test
     }
 
     std::string SavePath() const { return (folder / "gamedata.dat").string(); }
-    std::vector<uint8_t> FileBytes() const { return ReadWholeFile(SavePath().c_str()).value_or(std::vector<uint8_t>{}); }
+    std::vector<uint8_t> FileBytes() const
+    {
+        return ReadFileUpTo(SavePath().c_str(), cProfileStore::kMaxFileSize).value_or(std::vector<uint8_t>{});
+    }
 
     cTempFolder temp{"save_faults"};
     // A folder below the temporary one, so the temporary one can be opened to other users.
@@ -122,6 +129,7 @@ TEST_F(SaveFaultsTest, AProcessKilledWhileSavingLeavesTheOldFileOrTheNewOneWhole
     std::uniform_int_distribution<int64_t> delay(0, killWindow);
     uint32_t onDisk = kTimedSaves;
     int kills = 0, oldFiles = 0, newFiles = 0, temporaryFilesLeft = 0;
+    size_t namesBefore = FileNamesIn(folder).size();
     constexpr int kKills = 240;
     for (; kills < kKills; ++kills)
     {
@@ -157,7 +165,10 @@ TEST_F(SaveFaultsTest, AProcessKilledWhileSavingLeavesTheOldFileOrTheNewOneWhole
         else
             FAIL() << "the file is neither save " << finished << " nor the next one (" << file.size() << " bytes)";
         onDisk = finished;
-        temporaryFilesLeft += fs::exists(SavePath() + ".tmp");
+        // Each saving process names its temporary files for itself, so those left pile up here.
+        const size_t names = FileNamesIn(folder).size();
+        temporaryFilesLeft += names > namesBefore;
+        namesBefore = names;
 
         g_ProfileStore = cProfileStore();
         g_ProfileStore.Load();
@@ -251,9 +262,75 @@ TEST_F(SaveFaultsTest, AFolderThatCannotBeWrittenKeepsTheOldFileWhileTheGamePlay
             EXPECT_EQ(FileBytes(), old);
         else
             EXPECT_STREQ(c.what, "gone") << "the save folder is not made again";
-        EXPECT_FALSE(fs::exists(SavePath() + ".tmp"));
+        if (fs::exists(folder))
+        {
+            EXPECT_EQ(FileNamesIn(folder), std::vector<std::string>{"gamedata.dat"}) << "no temporary file is left";
+        }
         fs::remove_all(folder);
     }
+}
+
+TEST_F(SaveFaultsTest, AFolderNotSyncedAfterTheNewFileIsInPlaceIsASaveAndIsToldAsWhatItIs)
+{
+    fs::create_directory(folder);
+    g_ProfileStore = StoreOfSave(1);
+    ASSERT_TRUE(g_ProfileStore.Save());
+    g_ProfileStore = StoreOfSave(2);
+
+    testing::internal::CaptureStderr();
+    {
+        cFileCalls calls;
+        calls.Fail(platform::eFileCall::SyncFolder, EIO);
+        EXPECT_TRUE(g_ProfileStore.Save());
+        EXPECT_TRUE(g_ProfileStore.Save());
+    }
+    const std::string afterSyncs = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(FileBytes(), BytesOfSave(2));
+    EXPECT_EQ(std::count(afterSyncs.begin(), afterSyncs.end(), '\n'), 1) << afterSyncs;
+    EXPECT_NE(afterSyncs.find("synced"), std::string::npos) << afterSyncs;
+    EXPECT_NE(afterSyncs.find(std::strerror(EIO)), std::string::npos) << afterSyncs;
+    EXPECT_EQ(afterSyncs.find("Could not save"), std::string::npos) << afterSyncs;
+
+    // The failure's own line is still to come when a save fails.
+    g_ProfileStore = StoreOfSave(3);
+    testing::internal::CaptureStderr();
+    {
+        cFileSizeLimit fullDisk(100);
+        EXPECT_FALSE(g_ProfileStore.Save());
+    }
+    const std::string afterFailure = testing::internal::GetCapturedStderr();
+    EXPECT_NE(afterFailure.find("Could not save the progress to " + SavePath()), std::string::npos) << afterFailure;
+    EXPECT_EQ(FileBytes(), BytesOfSave(2));
+}
+
+TEST_F(SaveFaultsTest, AnOldFileThatCannotBeKeptAsideIsNotReplacedAndTheLineGivesTheCopysReason)
+{
+    fs::create_directory(folder);
+    std::vector<uint8_t> old = BytesOfSave(1);
+    old[0] = 11; // another version
+    WriteFileBytes(SavePath(), old);
+    // Where the copy goes, a folder with something in it.
+    const fs::path keptAside = folder / "gamedata.dat.bak";
+    fs::create_directories(keptAside / "inside");
+    std::error_code copyFailure;
+    fs::copy_file(SavePath(), keptAside, fs::copy_options::overwrite_existing, copyFailure);
+    ASSERT_TRUE(copyFailure);
+
+    testing::internal::CaptureStderr();
+    errno = ENOENT;
+    g_ProfileStore.Load();
+    EXPECT_FALSE(g_ProfileStore.Save());
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find(SavePath()), std::string::npos) << told;
+    EXPECT_NE(told.find("gamedata.dat.bak: " + copyFailure.message()), std::string::npos) << told;
+    EXPECT_EQ(FileBytes(), old) << "the old file is not replaced before it is kept";
+
+    // Every save tries again; once the copy can be made the game saves.
+    fs::remove_all(keptAside);
+    EXPECT_TRUE(g_ProfileStore.Save());
+    EXPECT_EQ(ReadFileBytes(keptAside.string()), old);
+    EXPECT_EQ(FileBytes(), g_ProfileStore.WriteStore());
 }
 
 TEST_F(SaveFaultsTest, AFolderThatCannotBeMadeAtStartIsToldOnceByTheShellAndNothingIsSaved)

@@ -74,6 +74,28 @@ TEST_F(ScoringTest, TheMultiplierOfEachDifficultyRoundsHalvesAwayFromZero)
     }
 }
 
+// An award no signed count holds once multiplied adds the most one award can: the largest
+// single-precision value below 2^31.
+TEST_F(ScoringTest, AnAwardTooLargeForTheCountAddsTheMostOneAwardCan)
+{
+    const struct
+    {
+        uint8_t difficulty;
+        uint32_t points;
+    } cases[] = {{eDifficulty_Easy, 0x80000000u},
+                 {eDifficulty_Easy, UINT32_MAX},
+                 {eDifficulty_Impossible, 1000000000}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "difficulty " << int(c.difficulty) << ", " << c.points << " points");
+        SetDifficulty(c.difficulty);
+        game.player->score = 100;
+        EXPECT_EQ(game.AddScore(c.points), 2147483520);
+        EXPECT_EQ(game.player->score, 100u + 2147483520u);
+    }
+}
+
 TEST_F(ScoringTest, EachThresholdGivesOneLifeWithItsOwnMessageLine)
 {
     const uint32_t thresholds[4][6] = {

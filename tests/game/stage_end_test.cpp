@@ -127,10 +127,14 @@ TEST_F(StageEndTest, AStageWonWithoutALostLifeShowsThePerfectBonus)
     {
         SCOPED_TRACE(died ? "a life lost" : "no life lost");
         Game().resultCounts[1] = 0;
-        Playing(2, 1, 0, 3, 0, died);
+        Game().resultPoints[1] = 0;
+        // On Normal: 2000 × 1.5.
+        Playing(2, 1, 1, 3, 0, died);
         Game().timeLeft = 42.7f;
         Game().CompleteStage();
         EXPECT_EQ(Game().resultCounts[1], died ? 0u : 1u);
+        EXPECT_EQ(Game().resultPoints[1], died ? 0u : 3000u);
+        EXPECT_EQ(Game().player->score, Game().resultPoints[2] + Game().resultPoints[1]);
         EXPECT_EQ(bool(Game().perfectPicture->flags & SPRITE_HIDDEN), died);
         EXPECT_EQ(Game().resultCounts[2], 42u);
         ExpectScreenOpen(eGameScreen_Won);

@@ -141,3 +141,23 @@ TEST_F(StagePlayTest, LineAcrossTheBottomLeftCornerCapturesItAndTheFrameShowsIt)
               Opaque(companion.texels[size_t(outside.y) * 1024 + size_t(outside.x)]))
         << "the field left in play shows the companion";
 }
+
+TEST_F(StagePlayTest, AKeyTappedBetweenTwoFramesStillActs)
+{
+    // Pressed and let go before the frame reads the keys: the marker takes one frame's step.
+    ASSERT_EQ(Marker().x, 512.0f);
+    driver->Key(KEY_LEFT, true);
+    driver->Key(KEY_LEFT, false);
+    driver->LoopFrame();
+    const float stepped = Marker().x;
+    EXPECT_LT(stepped, 512.0f);
+    EXPECT_EQ(Marker().y, 624.0f);
+    driver->LoopFrame();
+    EXPECT_EQ(Marker().x, stepped) << "the release shows in the next frame";
+
+    // A quick Escape pauses.
+    driver->Key(KEY_ESCAPE, true);
+    driver->Key(KEY_ESCAPE, false);
+    driver->LoopFrame();
+    EXPECT_EQ(game.modal, 1);
+}

@@ -1,6 +1,6 @@
 // The whole tutorial played as a player plays it: the mouse and the keys through the platform's own
 // event handling, one frame at a time, from the control choice to the play button. Each panel is
-// checked as it opens, and the frames at steps 8, 15, 17 and 27 are written to the build folder.
+// checked as it opens, and the frames at steps 8, 15, 17, 21 and 27 are written to the build folder.
 
 #include "framework/application.h"
 #include "framework/random.h"
@@ -50,6 +50,12 @@ const std::map<uint8_t, sCut> kPanelCuts = {
 int s_NewGames = 0;
 
 using tMarkerTest = std::function<bool(const sVector2&)>;
+
+const auto kXAtMost = [](float x) { return [x](const sVector2& p) { return p.x <= x; }; };
+const auto kXAtLeast = [](float x) { return [x](const sVector2& p) { return p.x >= x; }; };
+const auto kYAtMost = [](float y) { return [y](const sVector2& p) { return p.y <= y; }; };
+const auto kYAtLeast = [](float y) { return [y](const sVector2& p) { return p.y >= y; }; };
+const tMarkerTest kToTheWall; // the line's end
 
 class TutorialPlayTest : public ::testing::Test
 {
@@ -101,7 +107,7 @@ class TutorialPlayTest : public ::testing::Test
             EXPECT_EQ(Game().tutorialPicture->sourceY, cut->second.v);
             EXPECT_EQ(Game().modal, 1);
         }
-        if (step == 8 || step == 15 || step == 17 || step == 27)
+        if (step == 8 || step == 15 || step == 17 || step == 21 || step == 27)
         {
             const sGpuPixels frame = world.Renderer().DrawFrame([] { g_CurrentApp->Draw(); });
             WritePng((folder / ("play_step" + std::to_string(step) + ".png")).c_str(), frame);
@@ -176,6 +182,43 @@ class TutorialPlayTest : public ::testing::Test
         for (const auto& [key, arrived] : legs)
             Walk(key, arrived);
     }
+    // The step's hint path followed with the keys as the lesson draws it: along the wall to its first
+    // point (by a click just outside the wall there) unless the marker stands on it, then leg by leg;
+    // the last leg runs on to the wall.
+    void FollowHint()
+    {
+        const sPointList& hint = Game().tutorialHintPath;
+        ASSERT_GE(hint.count, 2u);
+        const std::vector<sVector2> points(hint.points, hint.points + hint.count);
+        const auto sign = [](float v) { return float((v > 0) - (v < 0)); };
+        if (Marker() != points[0])
+        {
+            const sVector2 inward = {sign(points[1].x - points[0].x), sign(points[1].y - points[0].y)};
+            Click({points[0].x - 4 * inward.x, points[0].y - 4 * inward.y});
+            RunUntil([&] { return Game().player->pathIndex >= Game().player->pathLength; }, 10);
+            ASSERT_EQ(Marker(), points[0]);
+        }
+        std::vector<std::pair<uint8_t, tMarkerTest>> legs;
+        for (size_t i = 1; i < points.size(); ++i)
+        {
+            const sVector2 from = points[i - 1], to = points[i];
+            const bool last = i + 1 == points.size();
+            tMarkerTest arrived;
+            uint8_t key;
+            if (to.x != from.x)
+            {
+                key = to.x > from.x ? KEY_RIGHT : KEY_LEFT;
+                arrived = to.x > from.x ? tMarkerTest(kXAtLeast(to.x)) : tMarkerTest(kXAtMost(to.x));
+            }
+            else
+            {
+                key = to.y > from.y ? KEY_DOWN : KEY_UP;
+                arrived = to.y > from.y ? tMarkerTest(kYAtLeast(to.y)) : tMarkerTest(kYAtMost(to.y));
+            }
+            legs.emplace_back(key, last ? kToTheWall : arrived);
+        }
+        DrawWithKeys(legs);
+    }
     // Tries a lesson's capture a few times: a death, which costs the tutorial nothing, sends the
     // marker back to the line's start on the wall.
     bool Attempt(uint8_t step, const std::function<void()>& capture)
@@ -195,12 +238,6 @@ class TutorialPlayTest : public ::testing::Test
     bool hintShown = false; // the on-field hint, in any frame
     const std::filesystem::path folder = std::filesystem::path(DORVEK_RUN_DIR).parent_path() / "tutorial";
 };
-
-const auto kXAtMost = [](float x) { return [x](const sVector2& p) { return p.x <= x; }; };
-const auto kXAtLeast = [](float x) { return [x](const sVector2& p) { return p.x >= x; }; };
-const auto kYAtMost = [](float y) { return [y](const sVector2& p) { return p.y <= y; }; };
-const auto kYAtLeast = [](float y) { return [y](const sVector2& p) { return p.y >= y; }; };
-const tMarkerTest kToTheWall; // the line's end
 
 TEST_F(TutorialPlayTest, TheWholeTutorialFromTheControlChoiceToThePlayButton)
 {
@@ -271,27 +308,16 @@ TEST_F(TutorialPlayTest, TheWholeTutorialFromTheControlChoiceToThePlayButton)
     ASSERT_TRUE(EnterLeadsTo(21));
     Enter();
 
-    // The tower, from the right wall; its explosion ends the lesson.
-    Walk(KEY_UP, kYAtMost(186));
-    Walk(KEY_RIGHT, kXAtLeast(980));
-    Walk(KEY_DOWN, kYAtLeast(316));
-    ASSERT_TRUE(Attempt(
-        21,
-        [&]
-        {
-            DrawWithKeys({{KEY_LEFT, kXAtMost(850)}, {KEY_DOWN, kYAtLeast(356)}, {KEY_RIGHT, kToTheWall}});
-            RunUntil([&] { return Step() != 21; }, 2);
-            // Back to the line's start after a death.
-            if (Step() == 21)
-                Walk(KEY_UP, kYAtMost(316));
-        }));
+    // The tower, along the hint: the capture takes it, and its explosion ends the lesson.
+    ASSERT_TRUE(Attempt(21, [&] { FollowHint(); }));
     ASSERT_EQ(Step(), 22);
+    EXPECT_EQ(game.resultCounts[eResultRow_Towers], 1u);
     ASSERT_TRUE(EnterLeadsTo(23));
     Enter();
 
     // The power-up inside the hint's loop: an extra life.
     const int32_t lives = game.player->lives;
-    DrawWithKeys({{KEY_DOWN, kYAtLeast(550)}, {KEY_RIGHT, kXAtLeast(740)}, {KEY_UP, kToTheWall}});
+    FollowHint();
     ASSERT_TRUE(StepIs(24));
     EXPECT_EQ(game.player->lives, lives + 1);
     ASSERT_TRUE(EnterLeadsTo(25));

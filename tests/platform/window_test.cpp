@@ -1,9 +1,13 @@
 #include "platform/window.h"
 
 #include "platform/messages.h"
+#include "support/x_desktop.h"
 #include "support/xvfb_server.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 TEST(Window, APictureIsShownAsLargeAsFitsAndCentred)
 {
@@ -74,6 +78,13 @@ class WindowOnX11 : public ::testing::Test
         }
     }
 
+    // What the main loop does before a frame: the events that came since the last one are pumped.
+    static void NextFrame()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Pump();
+    }
+
     cXvfbServer server{1366, 768};
     std::unique_ptr<cWindow> window;
 };
@@ -122,4 +133,54 @@ TEST_F(WindowOnX11, InFullScreenThePointerIsKeptOnThePicture)
     window->SetCursorPosition(-20, 10);
     Pump();
     EXPECT_EQ(window->GetCursorPosition().x, -20);
+}
+
+TEST_F(WindowOnX11, APointerPutStraightSomewhereReadsThereInTheNextFrame)
+{
+    // The way a tablet, a virtual machine's mouse or an automation tool moves the pointer: no raw
+    // motion, only the window's own motion events.
+    cXDesktop desktop;
+    ASSERT_TRUE(desktop.IsOpen());
+    const sWindowPlacement at = window->GetPlacement();
+    const struct
+    {
+        sPoint to, read;
+    } cases[] = {
+        {{100, 50}, {100, 50}},
+        {{630, 470}, {630, 470}},
+        {{320, 240}, {320, 240}},
+        {{700, 100}, {700, 100}}, // off the window's right edge
+        {{-40, -30}, {-40, -30}},
+        {{5, 6}, {5, 6}},
+    };
+    for (const auto& c : cases)
+    {
+        desktop.MovePointer(at.x + c.to.x, at.y + c.to.y);
+        NextFrame();
+        const sPoint read = window->GetCursorPosition();
+        EXPECT_EQ(read.x, c.read.x) << c.to.x << "," << c.to.y;
+        EXPECT_EQ(read.y, c.read.y) << c.to.x << "," << c.to.y;
+    }
+
+    // In full screen the picture lies between bars of 171 pixels, and the pointer stays on it.
+    ASSERT_TRUE(window->SetFullscreen(true));
+    Pump();
+    window->SetPresentedArea(1024, 768, {171, 0, 1024, 768});
+    const struct
+    {
+        sPoint to, read;
+    } fullScreen[] = {
+        {{171 + 500, 200}, {500, 200}},
+        {{171 + 10, 700}, {10, 700}},
+        {{20, 300}, {0, 300}}, // into the left bar: back on the picture's edge
+        {{171 + 900, 100}, {900, 100}},
+    };
+    for (const auto& c : fullScreen)
+    {
+        desktop.MovePointer(c.to.x, c.to.y);
+        NextFrame();
+        const sPoint read = window->GetCursorPosition();
+        EXPECT_EQ(read.x, c.read.x) << c.to.x << "," << c.to.y;
+        EXPECT_EQ(read.y, c.read.y) << c.to.x << "," << c.to.y;
+    }
 }

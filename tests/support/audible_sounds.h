@@ -1,18 +1,22 @@
-// Sounds that really play: a sound manager over a capturing audio device stands in for the game
-// world's silent one, so tests can ask whether an instance plays. Nothing is mixed unless a test
-// captures, so a started sound stays playing until it is stopped.
+// Sounds and music that really play: a sound manager and a music player over one capturing audio
+// device stand in for the game world's silent ones, so tests can ask which sounds play and which
+// track is on. Nothing is mixed unless a test captures, so a started sound stays playing until it
+// is stopped.
 #pragma once
 
+#include "framework/music_player.h"
 #include "framework/sound_manager.h"
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 class cAudibleSounds
 {
   public:
-    // Installs itself as g_SoundManager with the run folder's "sound/<name>.wav" of each name
-    // registered; the manager before it is put back when it goes.
+    // Installs itself as g_SoundManager, with the run folder's "sound/<name>.wav" of each name
+    // registered, and as g_MusicPlayer; the services before it are put back when it goes.
     explicit cAudibleSounds(std::initializer_list<const char*> names = {});
     ~cAudibleSounds();
     cAudibleSounds(const cAudibleSounds&) = delete;
@@ -21,8 +25,15 @@ class cAudibleSounds
     cSoundManager& Manager() { return *sounds; }
     // Whether any of the 32 instances is playing.
     bool AnyPlaying() const;
+    // The names of the sounds whose instances are playing, sorted, one entry per instance.
+    std::vector<std::string> Playing() const;
+    // The file in sound/music the music player has open ("win.ogg"): empty before any track, "?"
+    // for one from elsewhere.
+    std::string Track() const;
 
   private:
-    cSoundManager* previous;
+    cSoundManager* previousSounds;
+    cMusicPlayer* previousMusic;
     std::unique_ptr<cSoundManager> sounds;
+    std::unique_ptr<cMusicPlayer> music;
 };

@@ -1,7 +1,8 @@
-// Writes a file a test laid out byte by byte, and reads a file whole.
+// Writes a file a test laid out byte by byte, reads a file whole, and lists a folder.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,3 +13,6 @@ void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 // Throws when the file cannot be opened, so a missing file is not taken for
 // an empty one.
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
+
+// The names of the entries of the folder, sorted; none when it cannot be read.
+std::vector<std::string> FileNamesIn(const std::filesystem::path& folder);

@@ -5,22 +5,7 @@
 #include "framework/main_loop.h"
 #include "framework/renderer.h"
 #include "platform/input.h"
-#include "platform/key_codes.h"
-
-namespace
-{
-
-constexpr uint32_t kScancodeCount = 512;
-
-uint32_t ScancodeOf(uint8_t code)
-{
-    for (uint32_t scancode = 0; scancode < kScancodeCount; ++scancode)
-        if (KeyCodeFromScancode(scancode) == code)
-            return scancode;
-    return 0;
-}
-
-} // namespace
+#include "support/key_scancode.h"
 
 cFrameDriver::cFrameDriver()
 {

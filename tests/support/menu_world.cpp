@@ -1,7 +1,10 @@
 #include "support/menu_world.h"
 
 #include "framework/input.h"
+#include "framework/window_container.h"
+#include "framework/window_message_box.h"
 #include "platform/input.h"
+#include "support/key_scancode.h"
 
 cMenuWorld::cMenuWorld()
 {
@@ -33,4 +36,43 @@ void cMenuWorld::MoveCursor(int x, int y) const
 {
     g_Input->SetCursorPosition(x, y);
     SimulateMouseMotionForTests(1, 0);
+}
+
+void cMenuWorld::PressKey(uint8_t code) const
+{
+    const uint32_t scancode = ScancodeOf(code);
+    SimulateKeyForTests(scancode, true);
+    InputFrame();
+    SimulateKeyForTests(scancode, false);
+    InputFrame();
+}
+
+void cMenuWorld::ClickAt(int x, int y) const
+{
+    MoveCursor(x, y);
+    InputFrame();
+    for (bool down : {true, false})
+    {
+        SimulateMouseButtonForTests(0, down);
+        InputFrame();
+    }
+}
+
+std::string cMenuWorld::Shown() const
+{
+    static const char* const kScreens[kMenuScreenCount] = {
+        "main menu",  "options",   "high scores", "online hall", "achievements",
+        "difficulty", "world map", "final win",   "chooser",     "story",
+    };
+    static const char* const kBoxes[kMenuBoxCount] = {"exit question", "tutorial question", "hint"};
+    const cMenu& menu = *g_Menu;
+    std::string shown;
+    const auto add = [&](const std::string& what) { shown += (shown.empty() ? "" : ", ") + what; };
+    for (int s = 0; s < kMenuScreenCount; ++s)
+        if (menu.IsVisible(eMenuScreen(s)))
+            add(std::string(kScreens[s]) + (menu.IsVisibleAndEnabled(eMenuScreen(s)) ? "" : " (disabled)"));
+    for (int b = 0; b < kMenuBoxCount; ++b)
+        if (!(menu.Box(eMenuBox(b)).flags & kWindowHidden))
+            add(kBoxes[b]);
+    return shown;
 }

@@ -8,6 +8,8 @@
 #include "frontend/menu.h"
 #include "support/game_world.h"
 
+#include <string>
+
 class cMenuWorld
 {
   public:
@@ -25,6 +27,16 @@ class cMenuWorld
     void InputFrame() const;
     // Puts the system cursor on a design-space point and reports a mouse move in the next frame.
     void MoveCursor(int x, int y) const;
+    // A key by the game's key code (KEY_ESCAPE, KEY_UP, ...) pressed in one input pass and let go
+    // in the next, through the platform's event handling.
+    void PressKey(uint8_t code) const;
+    // The cursor moved onto a design-space point in one pass, then the left button pressed there in
+    // the next and let go in the one after.
+    void ClickAt(int x, int y) const;
+    // What the player sees: the visible screens in index order ("main menu", "world map", ...), a
+    // disabled one marked " (disabled)", then the visible boxes ("exit question", ...), joined by
+    // ", ".
+    std::string Shown() const;
 
   private:
     cGameWorld world;

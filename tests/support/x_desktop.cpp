@@ -115,6 +115,14 @@ void cXDesktop::Press(const char* keyName, std::chrono::milliseconds hold)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
+void cXDesktop::MovePointer(int x, int y)
+{
+    if (!display)
+        return;
+    XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
+    XSync(display, False);
+}
+
 void cXDesktop::SendKey(unsigned keycode, bool down)
 {
     XKeyEvent event{};

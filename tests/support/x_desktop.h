@@ -29,6 +29,10 @@ class cXDesktop
     // The hold is long enough for the slowest frame a loaded machine draws: a program that reads its
     // keys once a frame misses a press that ends before its next frame.
     void Press(const char* keyName, std::chrono::milliseconds hold = std::chrono::milliseconds(400));
+    // The pointer put straight on a desktop point, as an absolute pointer (a tablet, a virtual
+    // machine's or a remote desktop's mouse) or an automation tool puts it: the program sees the
+    // move only in its window's motion events, with no raw motion.
+    void MovePointer(int x, int y);
 
   private:
     void Focus();

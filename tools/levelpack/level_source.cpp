@@ -1,6 +1,7 @@
 #include "tools/levelpack/level_source.h"
 
 #include "framework/geometry.h"
+#include "game/level_format.h"
 #include "game/object_kind.h"
 
 #include <cmath>
@@ -150,8 +151,8 @@ bool ParseStatement(const std::string& keyword, cLineReader& in, sLevelSource& s
     if (keyword == "picture")
         return (in.Word(record.imageName) && in.AtEnd()) || (error = "picture needs one name", false);
     if (keyword == "time")
-        return (in.Float(record.timeLimit) && record.timeLimit > 0 && in.AtEnd()) ||
-               (error = "time needs one positive number of seconds", false);
+        return (in.Float(record.timeLimit) && IsLevelTimeLimit(record.timeLimit) && in.AtEnd()) ||
+               (error = "time needs one number of seconds above 0 and below 6000", false);
     if (keyword == "theme")
         return (in.Word(source.theme) && in.AtEnd()) || (error = "theme needs one word", false);
     if (keyword == "seed")

@@ -5,7 +5,7 @@
 //
 // One statement a line, '#' starts a comment, points are written "x,y":
 //   picture level05_2.tga          texture name of the level picture
-//   time 240                       stage clock, seconds
+//   time 240                       stage clock, seconds (above 0, below 6000)
 //   theme marsh                    palette and scenery of the picture
 //   seed 502                       the painter's random seed
 //   zone impassable|slow|slower x,y x,y x,y ...
