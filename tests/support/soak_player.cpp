@@ -52,6 +52,8 @@ constexpr double kLongestStageToWin = 900;
 constexpr double kWatchEnding = 16;
 // A region not completed yet is picked on the map this many times as often as one completed.
 constexpr double kNewRegionWeight = 20;
+// The map's capture animation runs 1.4 s; its frame is kept with this much of it left.
+constexpr float kAnimationFrameAt = 0.7f;
 // The lives a new game carries, and the fewest a region's first completion carries, by difficulty.
 constexpr int32_t kNewGameLives[4] = {5, 4, 3, 2};
 constexpr int32_t kFewestCarried[3] = {5, 4, 3};
@@ -256,6 +258,13 @@ void cSoakPlayer::WriteFrameNow(const char* what)
         ++record.framesWritten;
 }
 
+// A screen just shown is kept once its fade in is over.
+void cSoakPlayer::KeepFrameSoon(const char* what)
+{
+    pendingFrame = what;
+    pendingFrameAt = now + 1.5;
+}
+
 // What the player notes of the program's state: where it is, and what just happened in a stage.
 void cSoakPlayer::Observe()
 {
@@ -268,8 +277,7 @@ void cSoakPlayer::Observe()
     if (context != lastContext)
     {
         static const char* const names[] = {"none", "menu", "map", "play", "game_screen"};
-        pendingFrame = names[int(context)];
-        pendingFrameAt = now + 1.5;
+        KeepFrameSoon(names[int(context)]);
         lastContext = context;
         waitUntil = std::max(waitUntil, now + Uniform(0.2, 0.8));
     }
@@ -412,7 +420,14 @@ void cSoakPlayer::ObserveMenu()
         !record.regionAnimated[menu.animatedRegion])
     {
         record.regionAnimated[menu.animatedRegion] = true;
+        animationFramePending = true;
+    }
+    // The animation runs once the fade in is over: its frame is kept half way through.
+    if (animationFramePending && menu.IsVisible(eMenuScreen_WorldMap) &&
+        (menu.captureTimer < kAnimationFrameAt || menu.animatedRegion == kNoRegion))
+    {
         WriteFrameNow("capture_animation");
+        animationFramePending = false;
     }
     const bool story = menu.IsVisible(eMenuScreen_Story);
     if (story && !storyShown)
@@ -426,7 +441,7 @@ void cSoakPlayer::ObserveMenu()
     {
         ++record.finalWins[CurrentDifficulty()];
         finalShownAt = now;
-        WriteFrameNow("final_win");
+        KeepFrameSoon("final_win");
     }
     if (final && menu.endingTimer <= 0 && !record.creditsSeen && now - finalShownAt > 12)
     {
@@ -438,14 +453,14 @@ void cSoakPlayer::ObserveMenu()
     if (scores && !highScoresShown && menu.afterFinal)
     {
         record.highScoresAfterFinal = true;
-        WriteFrameNow("high_scores_after_final");
+        KeepFrameSoon("high_scores_after_final");
     }
     highScoresShown = scores;
     const bool difficulty = menu.IsVisible(eMenuScreen_Difficulty);
     if (difficulty && !difficultyShown && menu.afterFinal && record.highScoresAfterFinal)
     {
         record.difficultyAfterFinal = true;
-        WriteFrameNow("difficulty_after_final");
+        KeepFrameSoon("difficulty_after_final");
     }
     difficultyShown = difficulty;
 }

@@ -123,6 +123,7 @@ class cSoakPlayer
     void ObservePowerUps();
     bool PlaysToWin() const;
     void WriteFrameNow(const char* what);
+    void KeepFrameSoon(const char* what);
     void ReadMemory(long& peakKb, long& residentKb) const;
 
     // Lets go of the direction key and a steering mouse.
@@ -167,6 +168,7 @@ class cSoakPlayer
     // collected.
     std::vector<std::pair<const void*, int32_t>> powerUpsBefore;
     bool storyShown = false, finalShown = false, highScoresShown = false, difficultyShown = false;
+    bool animationFramePending = false;
     double finalShownAt = 0;
     bool steering = false;
     int steerX = 0, steerY = 0;
