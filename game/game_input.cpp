@@ -3,6 +3,7 @@
 #include "game/game.h"
 
 #include "framework/input.h"
+#include "framework/rounding.h"
 #include "framework/sprite.h"
 #include "framework/window_button.h"
 #include "framework/window_container.h"
@@ -131,6 +132,12 @@ void MakeClickPath(cGame& game, const sVector2& cursor)
     const uint32_t to = NearestWallCrossing(game, cursor, &crossing);
     if (!to)
         return;
+    // The wall runs along whole pixels, and so does a ray from the cursor: the crossing is a whole
+    // point, which the float arithmetic of the segment test misses by a few millionths. Taken as it
+    // comes, the marker would start its next line there, and a wall a hair off the pixel grid leaves
+    // a column of pixels that neither side of a later capture holds: target pixels that can no
+    // longer be taken.
+    crossing = {float(RoundHalfAway(crossing.x)), float(RoundHalfAway(crossing.y))};
 
     cPlayer& p = *game.player;
     if (to == from)

@@ -1,17 +1,20 @@
-// The whole program, from its shell's start-up to its exit, played by a seeded random player
-// (tests/support/soak_player) at uneven frame times, headless, in a save folder of the test's own.
-// The save folder starts with a game played before: every region completed once, on every
-// difficulty, so the map offers all twelve and the player reaches every region's stages. Afterwards
-// the program has ended with 0, shown no error box, and its save file reads back as the store it
-// held: the progress played before, with what the player saw made on top (regions completed, best
-// scores, perfect stages only where a stage was won). Under the sanitizers (.ci/sanitize) any memory fault, leak or undefined behaviour on
-// the way fails the run.
+// The whole program, from its shell's start-up to its exit, played by a seeded player
+// (tests/support/soak_player: most stages played to win, the others at random) at uneven frame
+// times, headless, in a save folder of the test's own. The save folder starts, by the seed, either
+// empty (a new player: the tutorial question, the story, region 1) or with a game played before:
+// on Easy every region but the last completed, so a run can go on to the final win, the ending,
+// the high scores after it and the difficulty screen; on Normal the first four; on Hard nothing;
+// on Impossible everything. Afterwards the program has ended with 0, shown no error box, and its
+// save file reads back as the store it held: the progress played before, with what the player saw
+// made on top (regions completed, best scores and totals, perfect stages only where a stage was
+// won, the lives a first completion or a new game carries, the final win seen, the power-ups
+// counted and no achievement's progress lost). Under the sanitizers (.ci/sanitize) any memory
+// fault, leak or undefined behaviour on the way fails the run.
 //
 // The run is two minutes of game time from a fixed seed. .ci/soak runs a long one:
 // DORVEK_SOAK_SEED and DORVEK_SOAK_MINUTES choose the seed and the game time, DORVEK_SOAK_FRAMES
-// another folder for the frames. What the player
-// saw, and the program's peak resident memory after its first stage and at the end, are printed;
-// frames of the way are written as build/soak/*.png.
+// another folder for the frames. What the player saw, and the program's peak resident memory after
+// its first stage and at the end, are printed; frames of the way are written as build/soak/*.png.
 #include "support/file_bytes.h"
 #include "support/soak_player.h"
 #include "support/temp_folder.h"
@@ -75,24 +78,39 @@ void RecordErrorBox(const char* caption, const char* text)
     s_ErrorBoxes.push_back(std::string(caption) + " " + text);
 }
 
-// A profile made without the platform that has completed every region on every difficulty once,
-// with modest scores, a few perfect stages and lives to carry; the tutorial was never offered.
+// A profile made without the platform that has played before: on Easy every region but the last
+// completed (the final win is still to come), on Normal the first four, on Hard none, on Impossible
+// all of them and the ending seen; modest scores, a few perfect stages, lives to carry, the tutorial
+// offered.
 sProfile PlayedBefore()
 {
     sProfile profile;
+    const uint32_t completed[kDifficultyCount] = {(1u << (kRegionCount - 1)) - 1, 0xF, 0, (1u << kRegionCount) - 1};
     for (int d = 0; d < kDifficultyCount; ++d)
     {
-        profile.completedMask[d] = (1u << kRegionCount) - 1;
+        profile.completedMask[d] = completed[d];
         for (int r = 0; r < kRegionCount; ++r)
-        {
-            profile.bestScore[d][r] = 2000u + 500u * uint32_t(r);
-            profile.perfectStages[d][r] = r % 3 == 0 ? 1 : 0;
-        }
+            if (completed[d] >> r & 1)
+            {
+                profile.bestScore[d][r] = 2000u + 500u * uint32_t(r);
+                profile.perfectStages[d][r] = r % 3 == 0 ? 1 : 0;
+            }
         profile.totalScore[d] = SumOfBestScores(profile.bestScore[d]);
         profile.carriedLives[d] = 5;
-        profile.finalSeen[d] = 1;
     }
+    profile.finalSeen[eDifficulty_Impossible] = 1;
+    profile.flags = 1;
+    profile.achievements[eAchievement_DragonMaster] = 40;
+    profile.achievements[eAchievement_Collector] = 20;
+    profile.achievements[eAchievement_ZooMaster] = 1u << 1;
+    profile.achievements[eAchievement_TripleX] = kAchievementUnlocked;
     return profile;
+}
+
+// One run in three starts as a new player, with no save file.
+bool StartsFresh(uint32_t seed)
+{
+    return seed % 3 == 0;
 }
 
 void WriteSaveFile(const std::filesystem::path& folder, const sProfile& profile)
@@ -105,9 +123,34 @@ void WriteSaveFile(const std::filesystem::path& folder, const sProfile& profile)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+// No achievement's progress is lost: what was unlocked stays so, the zoo keeps its kinds, the
+// monsters caught only grow, and the power-ups collected are the ones the player saw on top of the
+// count before (an achievement once a hundred are reached). The two earned by the progress itself
+// are unlocked only when it is there.
+void ExpectAchievementsKept(const sProfile& before, const sProfile& after, const sSoakRecord& seen)
+{
+    for (size_t i = 0; i < std::size(before.achievements); ++i)
+    {
+        if (before.achievements[i] == kAchievementUnlocked)
+        {
+            EXPECT_EQ(after.achievements[i], kAchievementUnlocked) << "achievement " << i;
+        }
+    }
+    const uint8_t zoo = before.achievements[eAchievement_ZooMaster];
+    EXPECT_EQ(after.achievements[eAchievement_ZooMaster] & zoo, zoo) << "kinds caught before";
+    EXPECT_GE(after.achievements[eAchievement_DragonMaster], before.achievements[eAchievement_DragonMaster]);
+    const uint32_t collected = before.achievements[eAchievement_Collector] + seen.powerUpsCollected;
+    EXPECT_EQ(after.achievements[eAchievement_Collector],
+              collected >= 100 ? kAchievementUnlocked : uint8_t(std::min<uint32_t>(collected, 254)));
+    if (after.achievements[eAchievement_MissionImpossible] == kAchievementUnlocked)
+    {
+        EXPECT_EQ(after.completedMask[eDifficulty_Impossible], (1u << kRegionCount) - 1);
+    }
+}
+
 } // namespace
 
-TEST(Soak, ARandomPlayerPlaysTheWholeProgramAndItsSaveFileKeepsTheProgress)
+TEST(Soak, APlayerPlaysTheWholeProgramAndItsSaveFileKeepsTheProgress)
 {
     s_Seed = SeedToPlay();
     const double minutes = MinutesToPlay();
@@ -115,8 +158,11 @@ TEST(Soak, ARandomPlayerPlaysTheWholeProgramAndItsSaveFileKeepsTheProgress)
 
     const cTempFolder appData("dorvek_soak");
     setenv("APPDATA", appData.Path().c_str(), 1);
-    const sProfile before = PlayedBefore();
-    WriteSaveFile(appData.Path() / "Dorvek", before);
+    const bool fresh = StartsFresh(s_Seed);
+    const sProfile before = fresh ? sProfile{} : PlayedBefore();
+    std::cout << "soak: " << (fresh ? "a new player" : "a game played before") << std::endl;
+    if (!fresh)
+        WriteSaveFile(appData.Path() / "Dorvek", before);
     ASSERT_EQ(chdir(DORVEK_RUN_DIR), 0);
     platform::SetErrorBoxHook(RecordErrorBox);
 
@@ -173,5 +219,9 @@ TEST(Soak, ARandomPlayerPlaysTheWholeProgramAndItsSaveFileKeepsTheProgress)
         }
         EXPECT_EQ(profile.completedMask[d], completed) << "difficulty " << d;
         EXPECT_EQ(profile.totalScore[d], SumOfBestScores(profile.bestScore[d])) << "difficulty " << d;
+        const uint32_t carried = seen.carriedLivesSeen[d] >= 0 ? uint32_t(seen.carriedLivesSeen[d]) : before.carriedLives[d];
+        EXPECT_EQ(profile.carriedLives[d], carried) << "difficulty " << d;
+        EXPECT_EQ(profile.finalSeen[d], uint8_t(before.finalSeen[d] || seen.finalWins[d] > 0)) << "difficulty " << d;
     }
+    ExpectAchievementsKept(before, profile, seen);
 }

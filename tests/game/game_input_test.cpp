@@ -100,6 +100,8 @@ TEST_F(GameInputTest, ClickPathTakesTheNearestRayAndTheShorterWayRound)
         {"equal ways round go forward", {512, 624}, 509, 100, {{41, 624}, {41, 35}, {509, 35}}},
         {"from the closing edge forward onto edge 1", {41, 300}, 100, 60, {{41, 35}, {100, 35}}},
         {"from edge 1 backward past the closing point", {100, 35}, 60, 400, {{41, 35}, {41, 400}}},
+        // The segment test puts this crossing at y = 113.000031.
+        {"a crossing the segment test misses by a hair is the whole pixel", {41, 300}, 46, 113, {{41, 113}}},
     };
     for (const auto& c : cases)
     {

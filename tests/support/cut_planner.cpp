@@ -21,6 +21,8 @@ constexpr float kZoneSampling = 3;
 constexpr float kSlowFactor = 0.7f, kSlowerFactor = 0.5f;
 // Shapes larger than this are also cut in pieces no larger (a big target is taken a piece at a time).
 constexpr int kPieceSize = 90;
+// With no target left the field itself is cut in pieces this large.
+constexpr int kLandPiece = 120;
 // The cuts kept: the best so many of all, and as many of those under each of three lengths.
 constexpr size_t kMostCuts = 40;
 constexpr float kLongLine = 4, kShortLine = 2.5f, kShorterLine = 1.5f;
@@ -106,7 +108,9 @@ bool Evaluate(const sStageView& view, const cTargetMap& targets, sCut& cut)
     // be a life or a freeze, a tower gone shoots no more, a trigger sends a catapult at one. Free
     // land taken counts a little: it brings the wall nearer the targets left.
     const float total = float(std::max<uint32_t>(targets.Total(), 1));
-    cut.value = float(cut.targets) + 0.01f * split.capturedArea +
+    // With no target left to see, the stage is won by the land: more than 97 % of the field.
+    const float landWorth = targets.Remaining() == 0 ? 1.0f : 0.01f;
+    cut.value = float(cut.targets) + landWorth * split.capturedArea +
                 float(cut.tokens) * std::max(300.0f, 0.03f * total) +
                 float(cut.towers) * std::max(500.0f, 0.05f * total) +
                 float(cut.triggers) * std::max(500.0f, 0.06f * total);
@@ -195,6 +199,21 @@ std::vector<sBox> Boxes(const sStageView& view, const cTargetMap& targets)
                     boxes.push_back({box.x0 + width * column / columns, box.y0 + height * row / rows,
                                      box.x0 + width * (column + 1) / columns,
                                      box.y0 + height * (row + 1) / rows});
+    }
+    if (shapes.empty() && !view.field.empty())
+    {
+        // No target left: pieces of the field itself.
+        int x0 = 1024, y0 = 768, x1 = 0, y1 = 0;
+        for (const sVector2& p : view.field)
+        {
+            x0 = std::min(x0, int(p.x));
+            y0 = std::min(y0, int(p.y));
+            x1 = std::max(x1, int(p.x));
+            y1 = std::max(y1, int(p.y));
+        }
+        for (int y = y0; y < y1; y += kLandPiece)
+            for (int x = x0; x < x1; x += kLandPiece)
+                boxes.push_back({x, y, std::min(x + kLandPiece, x1), std::min(y + kLandPiece, y1)});
     }
     for (const sVector2& token : view.tokens)
         boxes.push_back(BoxAround(token, 12));

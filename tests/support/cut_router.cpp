@@ -48,9 +48,9 @@ sGrid MakeGrid(const sStageView& view, int x0, int y0, int x1, int y1)
             const sVector2 c = Centre(column, row);
             if (!PointInPolygon(c, field.data(), uint32_t(field.size())))
                 continue;
-            // The square's corners as well as its centre, so a line through it keeps off a zone.
-            bool blocked =
-                c.x + kSquare > x0 && c.x - kSquare < x1 && c.y + kSquare > y0 && c.y - kSquare < y1;
+            // Out of the box, which holds the target with a margin; the square's corners as well as its
+            // centre off a zone, so a line through it keeps off the zone.
+            bool blocked = c.x >= float(x0) && c.x <= float(x1) && c.y >= float(y0) && c.y <= float(y1);
             for (const float dx : {-0.5f, 0.5f})
                 for (const float dy : {-0.5f, 0.5f})
                     blocked = blocked || InsideAny(view.zones[0], c + sVector2{dx * kSquare, dy * kSquare});

@@ -20,6 +20,7 @@
 #include "game/game.h"
 #include "game/levels.h"
 #include "game/player.h"
+#include "game/power_up.h"
 #include "game/profile_store.h"
 #include "platform/key_codes.h"
 #include "platform/window.h"
@@ -44,6 +45,18 @@ constexpr uint32_t kMaxFramesWritten = 120;
 // Once the time is up, how long the player tries to reach the exit before it asks the program to
 // end as the desktop would.
 constexpr double kLeavingSeconds = 90;
+// The share of the stages played to win, the longest such a stage is played (its clock and a few
+// freezes and extra times), and how long the ending is watched (its text, then the credits).
+constexpr double kPlayToWin = 0.8;
+constexpr double kLongestStageToWin = 900;
+constexpr double kWatchEnding = 16;
+// A region not completed yet is picked on the map this many times as often as one completed.
+constexpr double kNewRegionWeight = 20;
+// The map's capture animation runs 1.4 s; its frame is kept with this much of it left.
+constexpr float kAnimationFrameAt = 0.7f;
+// The lives a new game carries, and the fewest a region's first completion carries, by difficulty.
+constexpr int32_t kNewGameLives[4] = {5, 4, 3, 2};
+constexpr int32_t kFewestCarried[3] = {5, 4, 3};
 
 constexpr uint8_t kDirectionKeys[4] = {KEY_UP, KEY_RIGHT, KEY_DOWN, KEY_LEFT};
 constexpr uint8_t kOtherDirectionKeys[4] = {KEY_W, KEY_D, KEY_S, KEY_A};
@@ -204,10 +217,18 @@ void cSoakPlayer::Turn()
         SDL_PushEvent(&event);
         quitPushed = true;
     }
-    if (now >= waitUntil)
+    if (PlaysToWin())
+        winner.Play(*g_Game, now, dt);
+    else if (now >= waitUntil)
         Decide();
     if (steering)
         hands.Motion(steerX, steerY);
+}
+
+// In play, in a stage played to win, while there is time.
+bool cSoakPlayer::PlaysToWin() const
+{
+    return playingToWin && g_CurrentApp == g_Game && !g_Game->modal && !DoneWithStage();
 }
 
 void cSoakPlayer::ReadMemory(long& peakKb, long& residentKb) const
@@ -237,6 +258,13 @@ void cSoakPlayer::WriteFrameNow(const char* what)
         ++record.framesWritten;
 }
 
+// A screen just shown is kept once its fade in is over.
+void cSoakPlayer::KeepFrameSoon(const char* what)
+{
+    pendingFrame = what;
+    pendingFrameAt = now + 1.5;
+}
+
 // What the player notes of the program's state: where it is, and what just happened in a stage.
 void cSoakPlayer::Observe()
 {
@@ -249,8 +277,7 @@ void cSoakPlayer::Observe()
     if (context != lastContext)
     {
         static const char* const names[] = {"none", "menu", "map", "play", "game_screen"};
-        pendingFrame = names[int(context)];
-        pendingFrameAt = now + 1.5;
+        KeepFrameSoon(names[int(context)]);
         lastContext = context;
         waitUntil = std::max(waitUntil, now + Uniform(0.2, 0.8));
     }
@@ -269,6 +296,7 @@ void cSoakPlayer::Observe()
     {
         inStage = false;
         wonShown = lostShown = false;
+        ObserveMenu();
         return;
     }
     cGame& game = *g_Game;
@@ -277,14 +305,7 @@ void cSoakPlayer::Observe()
     const bool lost = ScreenShows(game.screens[eGameScreen_NoLives]) || ScreenShows(game.screens[eGameScreen_TimeUp]);
     if (!inStage || level != lastLevel || stage != lastStage || ((wonShown || lostShown) && !won && !lost))
     {
-        ++record.stagesStarted;
-        if (level == kTutorialLevel && (!inStage || lastLevel != kTutorialLevel))
-            ++record.tutorialStarted;
-        if (level == kBonusLevel && stage >= 1 && stage <= 2)
-            ++record.bonusStarted[stage - 1];
-        if (level >= 1 && level <= kRegionCount)
-            record.regionStarted[level - 1] = true;
-        stageLeaveAt = now + Uniform(40, 120);
+        ObserveStageStart(level, stage);
         inStage = true;
         lastLevel = level;
         lastStage = stage;
@@ -296,25 +317,7 @@ void cSoakPlayer::Observe()
         record.tutorialFurthestStep = std::max(record.tutorialFurthestStep, game.scriptPage);
 
     if (won && !wonShown)
-    {
-        ++record.stagesWon;
-        const uint8_t d = CurrentDifficulty();
-        if (level >= 1 && level <= kRegionCount)
-        {
-            const int region = level - 1;
-            record.stagesWonMask[d][region] |= 1u << (stage - 1);
-            if (!game.diedThisStage)
-                record.perfectSeen[d][region] |= uint8_t(1u << (stage - 1));
-            if (stage >= g_StagesPerLevel[region])
-            {
-                record.regionCompleted[d][region] = true;
-                record.bestScoreSeen[d][region] = std::max(record.bestScoreSeen[d][region], game.player->score);
-            }
-        }
-        if (level == kBonusLevel && stage >= 1 && stage <= 2)
-            ++record.bonusWon[stage - 1];
-        WriteFrameNow("won");
-    }
+        ObserveWin(level, stage);
     if (lost && !lostShown)
     {
         ++record.stagesLost;
@@ -326,6 +329,7 @@ void cSoakPlayer::Observe()
     wonShown = won;
     lostShown = lost;
 
+    ObservePowerUps();
     const bool dying = game.deathExplosion->IsPlaying();
     if (dying && !deathShown && ++record.deaths <= 3)
         WriteFrameNow("death");
@@ -344,6 +348,121 @@ void cSoakPlayer::ReleaseHeld()
         hands.Button(false);
         steering = false;
     }
+}
+
+void cSoakPlayer::ObserveStageStart(uint8_t level, uint8_t stage)
+{
+    ++record.stagesStarted;
+    if (level == kTutorialLevel && (!inStage || lastLevel != kTutorialLevel))
+        ++record.tutorialStarted;
+    if (level == kBonusLevel && stage >= 1 && stage <= 2)
+        ++record.bonusStarted[stage - 1];
+    const bool region = level >= 1 && level <= kRegionCount;
+    if (region)
+        record.regionStarted[level - 1] = true;
+    regionWasCompleted = region && RegionCompleted(uint8_t(level - 1));
+    // The tutorial's lessons wait for what they ask of the player: it is played by the random player.
+    playingToWin = level != kTutorialLevel && Chance(kPlayToWin);
+    record.stagesPlayedToWin += playingToWin;
+    stageLeaveAt = now + (playingToWin ? kLongestStageToWin : Uniform(40, 120));
+    winner.Forget();
+    powerUpsBefore.clear();
+}
+
+void cSoakPlayer::ObserveWin(uint8_t level, uint8_t stage)
+{
+    const cGame& game = *g_Game;
+    ++record.stagesWon;
+    const uint8_t d = CurrentDifficulty();
+    if (level >= 1 && level <= kRegionCount)
+    {
+        const int region = level - 1;
+        record.stagesWonMask[d][region] |= 1u << (stage - 1);
+        if (!game.diedThisStage)
+            record.perfectSeen[d][region] |= uint8_t(1u << (stage - 1));
+        if (stage >= g_StagesPerLevel[region])
+        {
+            record.regionCompleted[d][region] = true;
+            record.bestScoreSeen[d][region] = std::max(record.bestScoreSeen[d][region], game.player->score);
+            // The first completion carries the lives left, at least the difficulty's fewest.
+            if (!regionWasCompleted)
+                record.carriedLivesSeen[d] =
+                    d < 3 ? std::max(game.player->lives, kFewestCarried[d]) : game.player->lives;
+        }
+    }
+    if (level == kBonusLevel && stage >= 1 && stage <= 2)
+        ++record.bonusWon[stage - 1];
+    WriteFrameNow("won");
+}
+
+// A token whose record became an icon since the turn before was collected.
+void cSoakPlayer::ObservePowerUps()
+{
+    const cGame& game = *g_Game;
+    std::vector<std::pair<const void*, int32_t>> now;
+    for (const sPowerUp& record : game.powerUps)
+        now.emplace_back(record.sprite.get(), record.kind);
+    if (game.levelNumber != kTutorialLevel)
+        for (const auto& [sprite, kind] : now)
+            if (kind != ePowerUpKind_Token &&
+                std::find(powerUpsBefore.begin(), powerUpsBefore.end(), std::make_pair(sprite, int32_t(0))) !=
+                    powerUpsBefore.end())
+                ++record.powerUpsCollected;
+    powerUpsBefore = std::move(now);
+}
+
+// The map's capture animation, a new game (its story), the final win, the credits and the screens
+// that follow it.
+void cSoakPlayer::ObserveMenu()
+{
+    cMenu& menu = *g_Menu;
+    if (menu.IsVisible(eMenuScreen_WorldMap) && menu.animatedRegion < kRegionCount &&
+        !record.regionAnimated[menu.animatedRegion])
+    {
+        record.regionAnimated[menu.animatedRegion] = true;
+        animationFramePending = true;
+    }
+    // The animation runs once the fade in is over: its frame is kept half way through.
+    if (animationFramePending && menu.IsVisible(eMenuScreen_WorldMap) &&
+        (menu.captureTimer < kAnimationFrameAt || menu.animatedRegion == kNoRegion))
+    {
+        WriteFrameNow("capture_animation");
+        animationFramePending = false;
+    }
+    const bool story = menu.IsVisible(eMenuScreen_Story);
+    if (story && !storyShown)
+    {
+        ++record.newGames;
+        record.carriedLivesSeen[CurrentDifficulty()] = kNewGameLives[CurrentDifficulty()];
+    }
+    storyShown = story;
+    const bool final = menu.IsVisible(eMenuScreen_FinalWin);
+    if (final && !finalShown)
+    {
+        ++record.finalWins[CurrentDifficulty()];
+        finalShownAt = now;
+        KeepFrameSoon("final_win");
+    }
+    if (final && menu.endingTimer <= 0 && !record.creditsSeen && now - finalShownAt > 12)
+    {
+        record.creditsSeen = true;
+        WriteFrameNow("credits");
+    }
+    finalShown = final;
+    const bool scores = menu.IsVisible(eMenuScreen_HighScores);
+    if (scores && !highScoresShown && menu.afterFinal)
+    {
+        record.highScoresAfterFinal = true;
+        KeepFrameSoon("high_scores_after_final");
+    }
+    highScoresShown = scores;
+    const bool difficulty = menu.IsVisible(eMenuScreen_Difficulty);
+    if (difficulty && !difficultyShown && menu.afterFinal && record.highScoresAfterFinal)
+    {
+        record.difficultyAfterFinal = true;
+        KeepFrameSoon("difficulty_after_final");
+    }
+    difficultyShown = difficulty;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -486,6 +605,12 @@ void cSoakPlayer::DecideMenu()
         PressOneOf(choices);
         return;
     }
+    // The ending is watched: its text, then the credits.
+    if (menu.IsVisibleAndEnabled(eMenuScreen_FinalWin) && !leaving && now - finalShownAt < kWatchEnding)
+    {
+        waitUntil = now + 0.5;
+        return;
+    }
     // Options, high scores, achievements, difficulty, the final win: their first button leads back.
     for (eMenuScreen screen : {eMenuScreen_Options, eMenuScreen_HighScores, eMenuScreen_Achievements,
                                eMenuScreen_Difficulty, eMenuScreen_FinalWin})
@@ -528,7 +653,7 @@ void cSoakPlayer::DecideMap()
     for (uint8_t r = 0; r < kMapRegionCount; ++r)
         if (menu.IsRegionAvailable(r))
         {
-            regions.emplace_back(r, RegionCompleted(r) ? 1.0 : 6.0);
+            regions.emplace_back(r, RegionCompleted(r) ? 1.0 : kNewRegionWeight);
             total += regions.back().second;
         }
     if (regions.empty())
@@ -1013,7 +1138,8 @@ std::string cSoakPlayer::Summary() const
 {
     std::ostringstream out;
     out << "simulated " << int(record.simulatedSeconds) << " s in " << record.turns << " turns; stages started "
-        << record.stagesStarted << ", won " << record.stagesWon << ", lost " << record.stagesLost << "; captures "
+        << record.stagesStarted << " (" << record.stagesPlayedToWin << " played to win), won " << record.stagesWon
+        << ", lost " << record.stagesLost << "; captures "
         << record.captures << ", deaths " << record.deaths << "; buttons pressed " << record.screensPressed << "\n";
     static const char* const difficulties[] = {"Easy", "Normal", "Hard", "Impossible"};
     for (int d = 0; d < 4; ++d)
@@ -1040,7 +1166,24 @@ std::string cSoakPlayer::Summary() const
     for (int r = 0; r < kRegionCount; ++r)
         if (record.regionStarted[r])
             out << ' ' << r + 1;
-    out << "\n";
+    out << "; captures animated on the map:";
+    for (int r = 0; r < kRegionCount; ++r)
+        if (record.regionAnimated[r])
+            out << ' ' << r + 1;
+    out << "\n  final win";
+    bool anyFinal = false;
+    for (int d = 0; d < 4; ++d)
+        if (record.finalWins[d])
+        {
+            out << (anyFinal ? ", " : " reached on ") << difficulties[d];
+            anyFinal = true;
+        }
+    if (!anyFinal)
+        out << " not reached";
+    out << "; credits " << (record.creditsSeen ? "seen" : "not seen") << ", high scores after it "
+        << (record.highScoresAfterFinal ? "seen" : "not seen") << ", difficulty screen after them "
+        << (record.difficultyAfterFinal ? "seen" : "not seen") << "; new games " << record.newGames
+        << ", power-ups collected " << record.powerUpsCollected << "\n";
     out << "  bonus levels started " << record.bonusStarted[0] << "/" << record.bonusStarted[1] << ", won "
         << record.bonusWon[0] << "/" << record.bonusWon[1] << "; tutorial started " << record.tutorialStarted
         << ", furthest step " << int(record.tutorialFurthestStep) << "\n";

@@ -6,18 +6,23 @@
 //
 // What it does is random but steered, so that it gets somewhere: it presses the buttons of the
 // screens that show (with a bias towards the ones that lead into play), picks open regions on the
-// map, and in play walks the marker to a random point of the wall and cuts across the field from
-// there, straight or with a turn, by keys or by steering the mouse. Now and then it presses a key or
-// clicks anywhere. Once its time is up it leaves through the main menu's exit (or, when it cannot get
-// there, asks the program to end as the desktop does).
+// map (the ones not completed far more often), and lingers on the ending to see its text and
+// credits. Most stages it plays to win with the player that plays to win
+// (tests/support/winning_player); in the others it walks the marker to a random point of the wall
+// and cuts across the field from there, straight or with a turn, by keys or by steering the mouse,
+// and leaves by the pause screen after a while. Now and then it presses a key or clicks anywhere.
+// Once its time is up it leaves through the main menu's exit (or, when it cannot get there, asks the
+// program to end as the desktop does).
 //
 // It only looks at the program's state to choose what to do and to keep a record of what it saw
-// (stages won and lost, regions completed, scores, the bonus levels, the tutorial's steps); it
-// changes none of it.
+// (stages won and lost, regions completed and their capture animation on the map, scores, the lives
+// a region's first completion or a new game carries, power-ups collected, the bonus levels, the
+// tutorial's steps, the final win and what follows it); it changes none of it.
 #pragma once
 
 #include "platform/system.h"
 #include "support/player_hands.h"
+#include "support/winning_player.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +39,7 @@ struct sSoakRecord
     double simulatedSeconds = 0;
     uint64_t turns = 0;
     uint32_t stagesStarted = 0;
+    uint32_t stagesPlayedToWin = 0;
     uint32_t stagesWon = 0;
     uint32_t stagesLost = 0;
     uint32_t captures = 0;
@@ -45,8 +51,22 @@ struct sSoakRecord
     bool regionCompleted[4][12] = {};
     // The score the marker held when the region's last stage was won.
     uint32_t bestScoreSeen[4][12] = {};
-    // Regions (level 1-12) whose stages the player went into, on any difficulty.
+    // Regions (level 1-12) whose stages the player went into, on any difficulty; whose capture the
+    // map animated.
     bool regionStarted[12] = {};
+    bool regionAnimated[12] = {};
+    // The lives the profile should carry on each difficulty after what the player saw (a region's
+    // first completion, a new game); -1 where it saw nothing change them.
+    int32_t carriedLivesSeen[4] = {-1, -1, -1, -1};
+    uint32_t newGames = 0;
+    // Power-ups collected in regions and bonus levels (the tutorial's count for nothing).
+    uint32_t powerUpsCollected = 0;
+    // The final win by difficulty, and the screens after it: the ending's credits, the high scores
+    // leading on, the difficulty screen.
+    uint32_t finalWins[4] = {};
+    bool creditsSeen = false;
+    bool highScoresAfterFinal = false;
+    bool difficultyAfterFinal = false;
     uint32_t bonusStarted[2] = {};
     uint32_t bonusWon[2] = {};
     uint32_t tutorialStarted = 0;
@@ -97,7 +117,13 @@ class cSoakPlayer
     void Turn();
     double NextFrameSeconds();
     void Observe();
+    void ObserveMenu();
+    void ObserveStageStart(uint8_t level, uint8_t stage);
+    void ObserveWin(uint8_t level, uint8_t stage);
+    void ObservePowerUps();
+    bool PlaysToWin() const;
     void WriteFrameNow(const char* what);
+    void KeepFrameSoon(const char* what);
     void ReadMemory(long& peakKb, long& residentKb) const;
 
     // Lets go of the direction key and a steering mouse.
@@ -133,6 +159,17 @@ class cSoakPlayer
     sSoakRecord record;
 
     cPlayerHands hands;
+    cWinningPlayer winner{hands};
+    // Whether the stage being played is played to win.
+    bool playingToWin = false;
+    // Whether the region of the stage being played was completed when the stage started.
+    bool regionWasCompleted = false;
+    // Each power-up's sprite and kind in the turn before: a token that turned into an icon was
+    // collected.
+    std::vector<std::pair<const void*, int32_t>> powerUpsBefore;
+    bool storyShown = false, finalShown = false, highScoresShown = false, difficultyShown = false;
+    bool animationFramePending = false;
+    double finalShownAt = 0;
     bool steering = false;
     int steerX = 0, steerY = 0;
 

@@ -32,21 +32,6 @@ tRows InsideRuns(const std::vector<sVector2>& polygon)
     return rows;
 }
 
-// The parts of both run lists.
-std::vector<sRun> Intersect(const std::vector<sRun>& a, const std::vector<sRun>& b)
-{
-    std::vector<sRun> out;
-    size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size())
-    {
-        const int32_t from = std::max(a[i].from, b[j].from), to = std::min(a[i].to, b[j].to);
-        if (from < to)
-            out.push_back({from, to});
-        (a[i].to < b[j].to ? i : j)++;
-    }
-    return out;
-}
-
 } // namespace
 
 bool cTargetMap::ReadMask(cGpuTexture& texture)
@@ -84,13 +69,9 @@ void cTargetMap::UpdateField(const std::vector<sVector2>& field)
     for (int y = 0; y < kHeight; ++y)
     {
         uint32_t* row = &sums[size_t(y) * (kWidth + 1)];
-        std::vector<sRun> runs;
-        if (y > 0 && y + 1 < kHeight)
-            runs = Intersect(Intersect(inside[size_t(y - 1)], inside[size_t(y)]), inside[size_t(y + 1)]);
-        // Off the wall: a pixel whose neighbours are all inside.
         std::vector<uint8_t> in(kWidth, 0);
-        for (const sRun& run : runs)
-            for (int32_t x = run.from + 1; x < run.to - 1; ++x)
+        for (const sRun& run : inside[size_t(y)])
+            for (int32_t x = std::max(run.from, 0); x < std::min(run.to, int32_t(kWidth)); ++x)
                 in[size_t(x)] = 1;
         const uint8_t* bits = &mask[size_t(y) * kWidth];
         row[0] = 0;

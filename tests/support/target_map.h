@@ -1,6 +1,6 @@
 // What a player sees of the targets: the glowing shapes of the level picture (the stage's target
-// mask) that the field still holds. A target pixel counts as still to take while it lies inside the
-// field and off its wall: a pixel on the wall was counted by the capture that made that wall.
+// mask) that the field still holds. A target pixel is still to take while it lies inside the field by
+// the capture's own pixel rule (a pixel on a wall belongs to one side of it only).
 //
 // Counts of what a closed polygon would take, and the shapes left (groups of nearby pixels with
 // their boxes), come from per-row sums made afresh whenever the field changes.
