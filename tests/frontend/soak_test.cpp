@@ -219,7 +219,9 @@ TEST(Soak, APlayerPlaysTheWholeProgramAndItsSaveFileKeepsTheProgress)
         }
         EXPECT_EQ(profile.completedMask[d], completed) << "difficulty " << d;
         EXPECT_EQ(profile.totalScore[d], SumOfBestScores(profile.bestScore[d])) << "difficulty " << d;
-        const uint32_t carried = seen.carriedLivesSeen[d] >= 0 ? uint32_t(seen.carriedLivesSeen[d]) : before.carriedLives[d];
+        // A new player's profile carries none until a new game; the reader holds it to one.
+        const uint32_t carried = std::max<uint32_t>(
+            1, seen.carriedLivesSeen[d] >= 0 ? uint32_t(seen.carriedLivesSeen[d]) : before.carriedLives[d]);
         EXPECT_EQ(profile.carriedLives[d], carried) << "difficulty " << d;
         EXPECT_EQ(profile.finalSeen[d], uint8_t(before.finalSeen[d] || seen.finalWins[d] > 0)) << "difficulty " << d;
     }
