@@ -64,7 +64,8 @@ float SquaredDistance(const sVector2& a, const sVector2& b)
 void cGame::CaptureArea(uint32_t startEdge, uint32_t endEdge)
 {
     sFieldSplit split;
-    if (!SplitField(fieldPoints, player->GetLinePoints(), player->GetLinePointCount(), startEdge, endEdge, split))
+    if (!SplitField(fieldPoints, player->GetLinePoints(), player->GetLinePointCount(), startEdge, endEdge,
+                    split))
         return;
     const tPolygon captured = std::move(split.captured);
     const float area = split.capturedArea;

@@ -85,7 +85,8 @@ void RecordErrorBox(const char* caption, const char* text)
 sProfile PlayedBefore()
 {
     sProfile profile;
-    const uint32_t completed[kDifficultyCount] = {(1u << (kRegionCount - 1)) - 1, 0xF, 0, (1u << kRegionCount) - 1};
+    const uint32_t completed[kDifficultyCount] = {(1u << (kRegionCount - 1)) - 1, 0xF, 0,
+                                                  (1u << kRegionCount) - 1};
     for (int d = 0; d < kDifficultyCount; ++d)
     {
         profile.completedMask[d] = completed[d];
@@ -219,9 +220,12 @@ TEST(Soak, APlayerPlaysTheWholeProgramAndItsSaveFileKeepsTheProgress)
         }
         EXPECT_EQ(profile.completedMask[d], completed) << "difficulty " << d;
         EXPECT_EQ(profile.totalScore[d], SumOfBestScores(profile.bestScore[d])) << "difficulty " << d;
-        const uint32_t carried = seen.carriedLivesSeen[d] >= 0 ? uint32_t(seen.carriedLivesSeen[d]) : before.carriedLives[d];
+        // A new player's profile carries none until a new game; the reader holds it to one.
+        const uint32_t carried = std::max<uint32_t>(
+            1, seen.carriedLivesSeen[d] >= 0 ? uint32_t(seen.carriedLivesSeen[d]) : before.carriedLives[d]);
         EXPECT_EQ(profile.carriedLives[d], carried) << "difficulty " << d;
-        EXPECT_EQ(profile.finalSeen[d], uint8_t(before.finalSeen[d] || seen.finalWins[d] > 0)) << "difficulty " << d;
+        EXPECT_EQ(profile.finalSeen[d], uint8_t(before.finalSeen[d] || seen.finalWins[d] > 0))
+            << "difficulty " << d;
     }
     ExpectAchievementsKept(before, profile, seen);
 }

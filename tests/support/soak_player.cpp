@@ -1138,8 +1138,8 @@ std::string cSoakPlayer::Summary() const
 {
     std::ostringstream out;
     out << "simulated " << int(record.simulatedSeconds) << " s in " << record.turns << " turns; stages started "
-        << record.stagesStarted << " (" << record.stagesPlayedToWin << " played to win), won " << record.stagesWon
-        << ", lost " << record.stagesLost << "; captures "
+        << record.stagesStarted << " (" << record.stagesPlayedToWin << " played to win), won "
+        << record.stagesWon << ", lost " << record.stagesLost << "; captures "
         << record.captures << ", deaths " << record.deaths << "; buttons pressed " << record.screensPressed << "\n";
     static const char* const difficulties[] = {"Easy", "Normal", "Hard", "Impossible"};
     for (int d = 0; d < 4; ++d)
