@@ -161,11 +161,10 @@ void PaintStone(cairo_t* cr, const sScene& scene, const sLevelPolygon& zone) {
   sBox b = PolygonBounds(zone);
   PolygonPath(cr, zone);
   cairo_pattern_t* g = cairo_pattern_create_linear(b.left, b.top, b.right, b.bottom);
-  // The star is pale violet stone, so it stands out of the dark floor even
-  // where the floor is not yet taken; the maze's walls are plain.
+  // The star's points are dark violet stone, the maze's walls plain.
   bool star = scene.source.theme == "pentagram";
-  sColour l = star ? p.water.Mix(sColour::Hex(0xFFFFFF), 0.35) : p.rock.Mix(sColour::Hex(0xFFFFFF), 0.15);
-  sColour d = star ? p.water.Mix(p.rock, 0.3) : p.rockDark;
+  sColour l = star ? p.waterDeep.Mix(p.rock, 0.4) : p.rock.Mix(sColour::Hex(0xFFFFFF), 0.15);
+  sColour d = star ? p.waterDeep.Mix(kLandInk, 0.5) : p.rockDark;
   cairo_pattern_add_color_stop_rgb(g, 0, l.r, l.g, l.b);
   cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
   cairo_set_source(cr, g);
