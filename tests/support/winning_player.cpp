@@ -484,6 +484,14 @@ void cWinningPlayer::StepAside(double now)
         if (!PointInPolygon(to, view.field.data(), uint32_t(view.field.size())) ||
             CrossesWall(view.field, view.marker + WayStep(way), to) || InsideAny(view.zones[0], to))
             continue;
+        // A walk along the wall being followed outweighs the keys: a click just inside the field
+        // by the marker ends it where the marker stands.
+        if (view.pathPending)
+        {
+            const sVector2 stop = view.marker + WayStep(way);
+            hands.Click(int(stop.x), int(stop.y), now, 0.001);
+            return;
+        }
         if (hands.HeldDirection() != 0)
         {
             hands.HoldDirection(0);
