@@ -1,9 +1,10 @@
-// The player that plays to win (tests/support/winning_player), kept from rotting: it wins a small
-// fixture stage through the program's own input, and its two judgements hold on fixtures: the cuts
+// The player that plays to win (tests/support/winning_player), kept from rotting: it wins small
+// fixture stages through the program's own input, and its two judgements hold on fixtures: the cuts
 // it plans take a target and keep clear of a tower, and the forecast sees a shot flying at a line.
 //
-// The fixture stage takes the first bonus level's place in a copy of the run folder: its picture's
-// targets are two small fields near the wall, with a green dragon and a tower, on Normal.
+// A fixture stage takes the first bonus level's place in a copy of the run folder: its picture's
+// targets are small fields near the wall, with a green dragon and a tower on Normal, or a trooper at
+// its full speed on Impossible.
 #include "framework/random.h"
 #include "game/object_kind.h"
 #include "game/profile_store.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -32,13 +34,13 @@ struct sPixelRect
 const sPixelRect kFixtureTargets[] = {{70, 50, 170, 110}, {820, 555, 950, 610}};
 
 // 1024 x 768, 32-bit, top row first: opaque on the targets, clear elsewhere.
-std::vector<uint8_t> FixturePicture()
+std::vector<uint8_t> FixturePicture(const std::vector<sPixelRect>& targets)
 {
     std::vector<uint8_t> file = testsupport::TgaHeader(2, 1024, 768, 32, 0x28);
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 1024; ++x)
         {
-            const bool target = std::any_of(std::begin(kFixtureTargets), std::end(kFixtureTargets),
+            const bool target = std::any_of(targets.begin(), targets.end(),
                                             [&](const sPixelRect& r)
                                             { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; });
             file.insert(file.end(), {0x40, 0x80, 0x40, uint8_t(target ? 0xFF : 0x00)});
@@ -54,6 +56,43 @@ std::vector<uint8_t> FixtureStage()
     record.Object(760, 200, 0, 32, 32, 0, 0, 0, eObjectKind_Tower);
     record.Name("dragon_green.tga").Name("tower.tga");
     return testsupport::LevelFile(record.bytes);
+}
+
+// A field by the top wall and a trooper: the marker walks from its start up the right wall to the
+// field while the trooper comes down it. A band the marker cannot cross lies across the middle, so
+// no line from the bottom wall takes the field.
+const sPixelRect kTrooperStageTarget = {700, 45, 800, 100};
+
+std::vector<uint8_t> TrooperStage()
+{
+    cLevelBytes record;
+    record.Name("bonus1.tga").F32(120);
+    record.U8(1).U32(4).F32(120).F32(300).F32(900).F32(300).F32(900).F32(330).F32(120).F32(330);
+    record.U8(0).U8(0).U32(1);
+    record.Object(41, 35, 0, 16, 16, 12, 5, 1, eObjectKind_Trooper);
+    record.Name("ellenseg2.tga");
+    return testsupport::LevelFile(record.bytes);
+}
+
+sTrialResult PlayFixture(const std::vector<uint8_t>& picture, const std::vector<uint8_t>& stage,
+                         uint8_t difficulty)
+{
+    cRunFolderCopy run;
+    run.Rewrite("textures/bonus1.tga", picture);
+    run.Rewrite("data/bonus1.lvl", stage);
+    cGameWorld world(run.Path(), nullptr);
+    EXPECT_TRUE(world.IsReady());
+    g_CurrentProfile->difficulty = difficulty;
+    SeedRand(5);
+    cStageTrial trial;
+    return trial.Play(254, 1, 3, 120);
+}
+
+std::string Told(const sTrialResult& result)
+{
+    return "after " + std::to_string(result.seconds) + " s: " + std::to_string(result.deaths) +
+           " lives lost, " + std::to_string(result.targetShare * 100) + " % of the targets, " +
+           std::to_string(result.tally.cutsStarted) + " cuts started";
 }
 
 tField Rectangle(float x0, float y0, float x1, float y1)
@@ -78,19 +117,18 @@ cTargetMap MapOf(const sPixelRect& target, const tField& field)
 
 TEST(WinningPlayer, WinsAFixtureStageOnNormalThroughTheProgramsInput)
 {
-    cRunFolderCopy run;
-    run.Rewrite("textures/bonus1.tga", FixturePicture());
-    run.Rewrite("data/bonus1.lvl", FixtureStage());
-    cGameWorld world(run.Path(), nullptr);
-    ASSERT_TRUE(world.IsReady());
-    g_CurrentProfile->difficulty = 1;
-    SeedRand(5);
-    cStageTrial trial;
-    const sTrialResult result = trial.Play(254, 1, 3, 120);
-    EXPECT_TRUE(result.won) << "after " << result.seconds << " s: " << result.deaths << " lives lost, "
-                            << result.targetShare * 100 << " % of the targets, " << result.tally.cutsStarted
-                            << " cuts started";
+    const sTrialResult result = PlayFixture(
+        FixturePicture({std::begin(kFixtureTargets), std::end(kFixtureTargets)}), FixtureStage(), 1);
+    EXPECT_TRUE(result.won) << Told(result);
     EXPECT_LT(result.seconds, 90);
+}
+
+TEST(WinningPlayer, StepsAsideFromATrooperOnItsWayAlongTheWall)
+{
+    const sTrialResult result = PlayFixture(FixturePicture({kTrooperStageTarget}), TrooperStage(), 3);
+    EXPECT_TRUE(result.won) << Told(result);
+    EXPECT_EQ(result.deaths, 0u) << Told(result);
+    EXPECT_GT(result.tally.evasions, 0u) << Told(result);
 }
 
 TEST(WinningPlayer, PlansCutsThatTakeATargetAndKeepClearOfATower)
