@@ -353,11 +353,7 @@ TEST_F(MenuFlow, EveryButtonLeadsWhereItsScreenSays)
         SCOPED_TRACE(c.button);
         world.Profile() = sProfile{};
         g_CurrentApp = g_Menu;
-        for (auto& box : menu.boxes)
-            box->flags |= kWindowHidden;
-        menu.ShowMainMenu();
-        menu.Screen(eMenuScreen_MainMenu).flags &= ~kWindowDisabled;
-        menu.afterFinal = 0;
+        world.BackToMainMenu();
         c.show();
         cWindowButton* button = c.pressed();
         ASSERT_NE(button, nullptr);
@@ -528,7 +524,7 @@ TEST_F(MenuFlow, NoToTheExitQuestionGoesBackToExitAndYesFadesOutForTwoSecondsAnd
     EXPECT_EQ(last.At(700, 300), 0xFF000000u);
     EXPECT_EQ(last.At(10, 10), 0xFF000000u);
     const sGpuPixels after = world.Renderer().DrawFrame([&] { menu.Draw(); });
-    for (const auto [x, y] : {std::pair{700u, 300u}, std::pair{10u, 10u}, std::pair{770u, 360u}})
+    for (const auto& [x, y] : {std::pair{700u, 300u}, std::pair{10u, 10u}, std::pair{770u, 360u}})
         EXPECT_EQ(after.At(x, y), 0xFF000000u) << x << ", " << y;
     ASSERT_TRUE(QuitWaiting(&code));
     EXPECT_EQ(code, 0);

@@ -144,11 +144,7 @@ TEST_F(MenuInput, EscapeLeavesTheScreensThatTakeItAndNoOther)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.screen);
-        for (auto& box : menu.boxes)
-            box->flags |= kWindowHidden;
-        menu.ShowMainMenu();
-        menu.Screen(eMenuScreen_MainMenu).flags &= ~kWindowDisabled;
-        menu.afterFinal = 0;
+        world.BackToMainMenu();
         c.show();
         const std::string before = world.Shown();
         const int selects = sounds.Heard().selects;

@@ -295,7 +295,9 @@ TEST_F(MenuPictures, AchievementsShowTheMedalsEarnedOnTheirCircles)
         const bool shown = medal.box.right >= x && medal.box.left < x + 64;
         EXPECT_EQ(shown, i == 0 || i == 7 || i == 11) << "medal " << i;
         if (shown)
+        {
             EXPECT_GT(medal.box.left, x - 8) << "medal " << i;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "support/instant_fades.h"
 #include "support/menu_world.h"
 #include "support/picture_match.h"
+#include "support/sprite_cut.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -352,10 +353,7 @@ TEST_F(MenuScreens, EveryScreenShowsItsPicturesFromTheirPlacesInTheirTextures)
     {
         eMenuScreen screen;
         size_t index;
-        float x, y; // centre
-        int width, height;
-        const char* picture;
-        float u, v;
+        sSpriteCut cut;
     } sprites[] = {
         {eMenuScreen_Options, 0, 770, 276, 340, 50, kAtlas, 0, 576},
         {eMenuScreen_Options, 1, 692, 437, 340, 150, kAtlas, 0, 775},
@@ -366,15 +364,7 @@ TEST_F(MenuScreens, EveryScreenShowsItsPicturesFromTheirPlacesInTheirTextures)
     for (const auto& sp : sprites)
     {
         SCOPED_TRACE(testing::Message() << "screen " << int(sp.screen) << ", sprite " << sp.index);
-        const cSprite* sprite = menu.Screen(sp.screen).GetSprite(sp.index);
-        ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->texture, g_TextureManager->GetTexture(sp.picture));
-        EXPECT_EQ(sprite->position.x, sp.x);
-        EXPECT_EQ(sprite->position.y, sp.y);
-        EXPECT_EQ(sprite->frameWidth, sp.width);
-        EXPECT_EQ(sprite->frameHeight, sp.height);
-        EXPECT_EQ(sprite->sourceX, sp.u);
-        EXPECT_EQ(sprite->sourceY, sp.v);
+        ExpectSpriteCut(menu.Screen(sp.screen).GetSprite(sp.index), sp.cut);
     }
     EXPECT_EQ(menu.Screen(eMenuScreen_OnlineHall).GetSprite(0), menu.hallTitle);
     // Two columns of six achievement icons.

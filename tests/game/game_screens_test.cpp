@@ -16,6 +16,8 @@
 #include "support/instant_fades.h"
 #include "support/picture_match.h"
 #include "support/png_writer.h"
+#include "support/sprite_cut.h"
+#include "support/stand_in_menu.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -38,15 +40,6 @@ struct sMenuCalls
     int newGame = 0;
 };
 sMenuCalls s_Calls;
-
-class cStandInMenu final : public IApplication
-{
-  public:
-    void Update() override {}
-    void Draw() override {}
-    void HandleInput() override {}
-    void OnChar(uint8_t) override {}
-};
 
 class GameScreensTest : public ::testing::Test
 {
@@ -261,10 +254,7 @@ TEST_F(GameScreensTest, EveryScreenShowsItsPicturesFromTheirPlacesInTheirTexture
     {
         int screen;
         size_t index;
-        float x, y; // centre
-        int width, height;
-        const char* picture;
-        float u, v;
+        sSpriteCut cut;
     } sprites[] = {
         {0, 0, 516, 238, 340, 46, "buttons.tga", 0, 727},
         {1, 0, 345, 165, 512, 156, "texts2.tga", 50, 834},
@@ -277,15 +267,7 @@ TEST_F(GameScreensTest, EveryScreenShowsItsPicturesFromTheirPlacesInTheirTexture
     for (const auto& sp : sprites)
     {
         SCOPED_TRACE(testing::Message() << "screen " << sp.screen << ", sprite " << sp.index);
-        const cSprite* sprite = Screen(sp.screen).GetSprite(sp.index);
-        ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->texture, g_TextureManager->GetTexture(sp.picture));
-        EXPECT_EQ(sprite->position.x, sp.x);
-        EXPECT_EQ(sprite->position.y, sp.y);
-        EXPECT_EQ(sprite->frameWidth, sp.width);
-        EXPECT_EQ(sprite->frameHeight, sp.height);
-        EXPECT_EQ(sprite->sourceX, sp.u);
-        EXPECT_EQ(sprite->sourceY, sp.v);
+        ExpectSpriteCut(Screen(sp.screen).GetSprite(sp.index), sp.cut);
     }
     EXPECT_EQ(Screen(1).GetSprite(0), Game().perfectPicture);
     EXPECT_EQ(Screen(6).GetSprite(0), Game().monsterInfoPicture);

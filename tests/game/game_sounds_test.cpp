@@ -19,6 +19,7 @@
 #include "support/entity_stage.h"
 #include "support/game_world.h"
 #include "support/instant_fades.h"
+#include "support/stand_in_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -363,16 +364,6 @@ TEST_F(GameSoundsTest, EachScreenOverTheStageSilencesItsSoundsAndTheEndsPlayThei
         EXPECT_EQ(sounds.Track(), screen.track);
     }
 }
-
-// A stand-in for the menu, which the game hands over to.
-class cStandInMenu final : public IApplication
-{
-  public:
-    void Update() override {}
-    void Draw() override {}
-    void HandleInput() override {}
-    void OnChar(uint8_t) override {}
-};
 
 // The screens' ways out of play go back to the menu's own track; a stage start plays a game track.
 TEST(GameTracksTest, AStagePlaysAGameTrackAndTheWaysBackToTheMenuPlayTheMenusTrack)

@@ -153,6 +153,23 @@ sVector2 WallPointAt(const tField& field, float along)
     return field.back();
 }
 
+void WalkAlongWall(const tField& field, sVector2& position, uint32_t& segment, float distance)
+{
+    while (distance > 0)
+    {
+        const sVector2 to = field[segment + 1];
+        const float left = Distance(position, to);
+        if (left > distance)
+        {
+            position += (to - position) * (distance / left);
+            return;
+        }
+        position = to;
+        distance -= left;
+        segment = (segment + 1) % uint32_t(field.size() - 1);
+    }
+}
+
 float Distance(const sVector2& a, const sVector2& b)
 {
     const sVector2 d = a - b;

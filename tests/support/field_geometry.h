@@ -56,6 +56,9 @@ float WallLength(const tField& field);
 float WallDistance(const tField& field, const sVector2& a, const sVector2& b);
 // The wall point `along` from the field's first point, going forwards.
 sVector2 WallPointAt(const tField& field, float along);
+// A walk along the wall in the field's order, as a trooper walks: `distance` on from `position` on the
+// edge from field point `segment` to the next, round the corners; both are moved on.
+void WalkAlongWall(const tField& field, sVector2& position, uint32_t& segment, float distance);
 
 float Distance(const sVector2& a, const sVector2& b);
 float DistanceToSegment(const sVector2& point, const sVector2& a, const sVector2& b);

@@ -58,6 +58,16 @@ void cMenuWorld::ClickAt(int x, int y) const
     }
 }
 
+void cMenuWorld::BackToMainMenu() const
+{
+    cMenu& menu = Menu();
+    for (auto& box : menu.boxes)
+        box->flags |= kWindowHidden;
+    menu.ShowMainMenu();
+    menu.Screen(eMenuScreen_MainMenu).flags &= ~kWindowDisabled;
+    menu.afterFinal = 0;
+}
+
 std::string cMenuWorld::Shown() const
 {
     static const char* const kScreens[kMenuScreenCount] = {

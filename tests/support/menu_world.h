@@ -33,6 +33,9 @@ class cMenuWorld
     // The cursor moved onto a design-space point in one pass, then the left button pressed there in
     // the next and let go in the one after.
     void ClickAt(int x, int y) const;
+    // The main menu as a fresh start leaves it: every box hidden, the main menu shown and enabled, no
+    // ending under way.
+    void BackToMainMenu() const;
     // What the player sees: the visible screens in index order ("main menu", "world map", ...), a
     // disabled one marked " (disabled)", then the visible boxes ("exit question", ...), joined by
     // ", ".

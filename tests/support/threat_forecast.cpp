@@ -381,21 +381,8 @@ class cForecaster
         const float end = line.End() + 0.3f;
         for (float t = 0; t <= end; t += kForecastStep)
         {
-            float step = trooper.speed * kForecastStep;
             if (t >= MonstersFrozen())
-                while (step > 0)
-                {
-                    const sVector2 to = field[segment + 1];
-                    const float left = Distance(position, to);
-                    if (left > step)
-                    {
-                        position += (to - position) * (step / left);
-                        break;
-                    }
-                    position = to;
-                    step -= left;
-                    segment = (segment + 1) % uint32_t(field.size() - 1);
-                }
+                WalkAlongWall(field, position, segment, trooper.speed * kForecastStep);
             const bool onWall = t < line.Start() || t > line.End();
             if (!onWall || t < view.shield)
                 continue;

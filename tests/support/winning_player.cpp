@@ -448,22 +448,8 @@ bool cWinningPlayer::TrooperComing(const sVector2& at, double within) const
         {
             if (Distance(position, at) < kTrooperReach)
                 return true;
-            if (t < std::max(view.freezeAll, view.freezeMonsters))
-                continue;
-            float left = trooper.speed * step;
-            while (left > 0)
-            {
-                const sVector2 to = field[segment + 1];
-                const float distance = Distance(position, to);
-                if (distance > left)
-                {
-                    position += (to - position) * (left / distance);
-                    break;
-                }
-                position = to;
-                left -= distance;
-                segment = (segment + 1) % uint32_t(field.size() - 1);
-            }
+            if (t >= std::max(view.freezeAll, view.freezeMonsters))
+                WalkAlongWall(field, position, segment, trooper.speed * step);
         }
     }
     return false;
